@@ -1,0 +1,25 @@
+# Every library comes from the system; scripts/packages.txt names the Debian packages.
+find_package(Threads REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(SDL2_image REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(box2d REQUIRED)
+find_package(tinyxml2 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(CURL REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(minizip REQUIRED IMPORTED_TARGET minizip)
+pkg_check_modules(md REQUIRED IMPORTED_TARGET libmd)
+pkg_check_modules(toml REQUIRED IMPORTED_TARGET tomlplusplus)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo fontconfig)
+pkg_check_modules(fluidsynth REQUIRED IMPORTED_TARGET fluidsynth)
+pkg_check_modules(lame REQUIRED IMPORTED_TARGET lame)
+
+# RapidJSON, utfcpp and CLI11 are headers on the default include path.

@@ -1,0 +1,38 @@
+# cliffhop_sources(VAR FOLDER [EXCLUDE regex]): every .cpp below FOLDER.
+function(cliffhop_sources var folder)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
+    endif()
+    set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# cliffhop_library(NAME FOLDER [EXCLUDE regex] [USES target...] [PRIVATE target...]):
+# a static library of the sources below FOLDER, less a program's main.cpp.
+function(cliffhop_library name folder)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "USES;PRIVATE" ${ARGN})
+    cliffhop_sources(sources ${folder} EXCLUDE "${ARG_EXCLUDE}")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARG_USES})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+endfunction()
+
+# cliffhop_tests(NAME FOLDER [EXCLUDE regex] [USES target...]): a test program of the sources below FOLDER.
+function(cliffhop_tests name folder)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "USES" ${ARGN})
+    cliffhop_sources(sources ${folder} EXCLUDE "${ARG_EXCLUDE}")
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_USES} GTest::gtest_main GTest::gmock)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
