@@ -9,7 +9,7 @@ struct Ring {
 
 /// The crankcase's thump, the expansion chamber's bark, and two rings of thin steel.
 constexpr std::array<Ring, 4> kRings = {{
-    {125, 2.0, 2.2, 1.3},
+    {125, 2.0, 1.6, 0.5},
     {430, 3.0, 1.5, 1.6},
     {1150, 5.0, 1.4, 2.0},
     {2450, 7.0, 1.2, 1.6},
@@ -57,7 +57,7 @@ double TwoStroke::exhaust(double pressure, double throttle) {
         sound += rings_[i].next(inPipe, ring.hertz, ring.q).band * std::lerp(ring.gainClosed, ring.gainOpen, throttle);
     }
     const double rasp = std::tanh(sound * std::lerp(1.4, 2.4, throttle));
-    return rumbleCut_.next(silencer_.next(rasp, std::lerp(3200, 5200, throttle), 0.7).low, 45, 0.7).high;
+    return rumbleCut_.next(silencer_.next(rasp, std::lerp(3200, 5200, throttle), 0.7).low, 90, 0.7).high;
 }
 
 } // namespace bake::sound
