@@ -19,7 +19,7 @@ const std::map<std::string_view, std::vector<int>> kChordKinds = {
 };
 
 const std::map<std::string_view, int> kDrums = {
-    {"kick", 36}, {"snare", 38}, {"clap", 39}, {"hat", 42},   {"low", 43},  {"open", 46},
+    {"kick", 36}, {"snare", 38}, {"clap", 39}, {"hat", 42},  {"low", 43},  {"open", 46},
     {"mid", 47},  {"crash", 49}, {"high", 50}, {"ride", 51}, {"tamb", 54},
 };
 
