@@ -1,7 +1,7 @@
 // Shows its children only where its stencil draws, or only where it does not.
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/render/Shape.h"
 
 namespace engine {
 
@@ -13,7 +13,15 @@ public:
     /// Clips to a box in the node's own space.
     static Ref<ClipNode> toRect(const Rect& box);
 
-    Shape& stencil() const;
+    Shape& stencil() const { return *stencil_; }
+
+protected:
+    void drawWithChildren(Renderer& renderer, const DrawState& state) const override;
+    bool clipsAway(Vec2 world) const override;
+
+private:
+    Ref<Shape> stencil_;
+    bool inverted_;
 };
 
 } // namespace engine

@@ -16,6 +16,13 @@ public:
     static Ref<NineSlice> fromFile(std::string_view file, Rect center = {});
 
     std::string_view caption() const override;
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) const override;
+
+private:
+    Ref<SpriteFrame> frame_;
+    Rect center_;
 };
 
 } // namespace engine

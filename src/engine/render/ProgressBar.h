@@ -12,10 +12,17 @@ public:
     static Ref<ProgressBar> fromFrame(std::string_view name);
 
     /// 0, as at first, to 100; other values are clamped.
-    float percent() const;
+    float percent() const { return percent_; }
     void setPercent(float percent);
 
     std::string_view caption() const override;
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) const override;
+
+private:
+    Ref<SpriteFrame> frame_;
+    float percent_ = 0;
 };
 
 } // namespace engine

@@ -20,14 +20,23 @@ public:
     void setFrame(Ref<SpriteFrame> frame);
     void setFrame(std::string_view name);
     void setFile(std::string_view file);
-    const Ref<SpriteFrame>& frame() const;
+    const Ref<SpriteFrame>& frame() const { return frame_; }
 
     /// Mirrors the picture within its box; children stay where they are.
-    void setFlippedX(bool flipped);
-    void setFlippedY(bool flipped);
-    void setBlend(Blend blend);
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setBlend(Blend blend) { blend_ = blend; }
 
     std::string_view caption() const override;
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) const override;
+
+private:
+    Ref<SpriteFrame> frame_;
+    Blend blend_ = Blend::Normal;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
 };
 
 } // namespace engine
