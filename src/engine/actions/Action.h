@@ -10,6 +10,8 @@ class Node;
 /// Game time moves in whole frames of this many seconds.
 inline constexpr int kFramesPerSecond = 60;
 inline constexpr double kFrameInterval = 1.0 / kFramesPerSecond;
+/// Durations are floats, and 0.2f s must still be twelve frames.
+inline constexpr double kTimeTolerance = 1e-5;
 
 /// One frame's worth of playing, handed down through nested actions.
 struct Playhead {

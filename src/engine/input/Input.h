@@ -80,6 +80,7 @@ private:
     std::vector<Key> heldKeys_; // In the order pressed.
     TextSink* textSink_ = nullptr;
     float tilt_ = 0;
+    unsigned levelFrames_ = 0;
 };
 
 Input& input();

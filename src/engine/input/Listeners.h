@@ -62,7 +62,7 @@ struct KeyListener {
     bool enabled = true;
 };
 
-/// The accelerometer, once a frame.
+/// The accelerometer: every frame while the device is tilted, a few times a second while it is level.
 struct TiltListener {
     /// The pull along the screen's x axis, in g: positive when the right edge is lowered.
     std::function<void(float x)> tilted;

@@ -18,6 +18,9 @@ public:
     /// How far the rows have moved up from their first place.
     float scrollOffset() const;
 
+protected:
+    void onEnter() override;
+
 private:
     void scrollBy(float distance);
     void coast();
