@@ -210,8 +210,8 @@ ActionPtr fadeOut(float seconds) {
 
 ActionPtr tintTo(float seconds, Color color) {
     return tween(seconds, &Node::color, [color](Node& node, Color from, float t) {
-        node.setColor({mixChannel(from.r, color.r, t), mixChannel(from.g, color.g, t), mixChannel(from.b, color.b, t),
-                       from.a});
+        node.setColor(
+            {mixChannel(from.r, color.r, t), mixChannel(from.g, color.g, t), mixChannel(from.b, color.b, t), from.a});
     });
 }
 

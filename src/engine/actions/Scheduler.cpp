@@ -20,8 +20,11 @@ void tickFirst(std::vector<Ref<Task>>& tasks, std::size_t count) {
 Task::Task(Node& owner, ActionPtr action, int tag) : owner_(&owner), action_(std::move(action)), tag_(tag) {}
 
 Task::Task(Node* owner, std::string name, float seconds, bool repeats, std::function<void(float)> callback)
-    : owner_(owner), name_(std::move(name)), callback_(std::move(callback)),
-      period_(std::max(1, static_cast<int>(std::lround(seconds * kFramesPerSecond)))), repeats_(repeats) {}
+    : owner_(owner),
+      name_(std::move(name)),
+      callback_(std::move(callback)),
+      period_(std::max(1, static_cast<int>(std::lround(seconds * kFramesPerSecond)))),
+      repeats_(repeats) {}
 
 void Task::tick() {
     if (stopped_ || (owner_ && (!owner_->isRunning() || owner_->isPaused())))

@@ -29,7 +29,8 @@ void Node::attach(Node& child, int depth) {
 }
 
 void Node::insertChild(Ref<Node> child) {
-    const auto place = std::ranges::upper_bound(children_, child->depth_, {}, [](const Ref<Node>& node) { return node->depth_; });
+    const auto place =
+        std::ranges::upper_bound(children_, child->depth_, {}, [](const Ref<Node>& node) { return node->depth_; });
     children_.insert(place, std::move(child));
 }
 
