@@ -32,6 +32,7 @@ struct Job {
     std::string name;             ///< Unique, and the same from run to run.
     std::vector<fs::path> inputs; ///< The job runs again when one of these changes.
     std::function<void(Output&)> run;
+    std::string recipe; ///< Whatever else the result depends on, such as one entry of a long list.
 };
 
 using Jobs = std::vector<Job>;

@@ -1,0 +1,75 @@
+// cliffhop-bake: turns the sources under content/ into the game's assets.
+#include "bake/Runner.h"
+#include "bake/Sources.h"
+#include "bake/art/ArtJobs.h"
+#include "bake/files/FileJobs.h"
+#include "bake/text/StringJobs.h"
+#include "bake/text/TableJobs.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace bake {
+namespace {
+
+struct Planner {
+    void (*plan)(const fs::path& content, Jobs&);
+    std::vector<std::string> code; ///< The baker's folders that shape its results: a change there bakes them anew.
+};
+
+// The slow kinds come first, so that the quick ones fill the gaps at the end.
+const Planner kPlanners[] = {
+    {planArt, {"art"}},
+    {planStrings, {"text"}},
+    {planTables, {"text"}},
+    {planFiles, {"files"}},
+};
+
+std::string versionOf(const Planner& planner, const fs::path& code) {
+    std::string version;
+    for (const auto& folder : planner.code)
+        version += fingerprint(filesBelow(code / folder), code);
+    return version;
+}
+
+int bakeAll(const fs::path& project, const fs::path& assets) {
+    const char* cache = std::getenv("CLIFFHOP_BAKE_CACHE");
+    const Folders folders{project / "content", assets, cache ? cache : ""};
+
+    Jobs jobs;
+    for (const auto& planner : kPlanners) {
+        const size_t first = jobs.size();
+        planner.plan(folders.content, jobs);
+        const std::string version = versionOf(planner, project / "tools/bake");
+        for (size_t i = first; i < jobs.size(); ++i)
+            jobs[i].recipe += version;
+    }
+
+    const Report report = runJobs(jobs, folders);
+    for (const auto& error : report.errors)
+        fmt::print(stderr, "{}\n", error);
+    if (report.baked + report.cached > 0)
+        fmt::print("Assets: {} baked, {} from the cache, {} unchanged\n", report.baked, report.cached, report.unchanged);
+    return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace bake
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fmt::print(stderr, "Usage: cliffhop-bake PROJECT_FOLDER ASSETS_FOLDER\n");
+        return EXIT_FAILURE;
+    }
+    try {
+        const bake::fs::path assets = bake::fs::absolute(argv[2]);
+        // Whatever no job makes is deleted from the folder, so it had better be one of ours.
+        if (assets.filename() != "assets")
+            throw std::runtime_error("The assets folder must be named 'assets'");
+        return bake::bakeAll(bake::fs::canonical(argv[1]), assets);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

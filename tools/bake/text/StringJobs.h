@@ -1,0 +1,18 @@
+// The string tables: strings/tips.toml becomes St*.plist, every other list in strings/ goes into Rc*.plist.
+#pragma once
+
+#include "bake/Job.h"
+#include "bake/Language.h"
+
+#include <map>
+
+namespace bake {
+
+using Strings = std::map<std::string, Translations>;
+
+/// The texts of `lists`. Refuses a key that is given twice, and translations that take different format arguments.
+Strings readStrings(const std::vector<fs::path>& lists);
+
+void planStrings(const fs::path& content, Jobs& jobs);
+
+} // namespace bake
