@@ -138,7 +138,8 @@ private:
                 errors.insert(outcomes[i].error);
             for (const auto& asset : outcomes[i].assets) {
                 if (const auto [maker, fresh] = makers.emplace(asset, &jobs[i]); !fresh) {
-                    errors.insert(fmt::format("{} is made by both '{}' and '{}'", asset, maker->second->name, jobs[i].name));
+                    errors.insert(
+                        fmt::format("{} is made by both '{}' and '{}'", asset, maker->second->name, jobs[i].name));
                     disputed.insert(asset);
                 }
             }

@@ -3,6 +3,7 @@
 #include "bake/Sources.h"
 #include "bake/art/ArtJobs.h"
 #include "bake/files/FileJobs.h"
+#include "bake/sound/SoundJobs.h"
 #include "bake/text/StringJobs.h"
 #include "bake/text/TableJobs.h"
 
@@ -20,10 +21,8 @@ struct Planner {
 
 // The slow kinds come first, so that the quick ones fill the gaps at the end.
 const Planner kPlanners[] = {
-    {planArt, {"art"}},
-    {planStrings, {"text"}},
-    {planTables, {"text"}},
-    {planFiles, {"files"}},
+    {planSounds, {"sound"}}, {planArt, {"art"}},     {planStrings, {"text"}},
+    {planTables, {"text"}},  {planFiles, {"files"}},
 };
 
 std::string versionOf(const Planner& planner, const fs::path& code) {
@@ -50,7 +49,8 @@ int bakeAll(const fs::path& project, const fs::path& assets) {
     for (const auto& error : report.errors)
         fmt::print(stderr, "{}\n", error);
     if (report.baked + report.cached > 0)
-        fmt::print("Assets: {} baked, {} from the cache, {} unchanged\n", report.baked, report.cached, report.unchanged);
+        fmt::print("Assets: {} baked, {} from the cache, {} unchanged\n", report.baked, report.cached,
+                   report.unchanged);
     return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -26,35 +26,42 @@ Image render(const Picture& picture, const Library& library, const Scale& scale)
 }
 
 std::string frameEntry(const std::string& name, const Image& image, Atlas::Spot spot) {
-    return fmt::format("    <key>{}.png</key>\n    <dict><key>x</key><integer>{}</integer><key>y</key><integer>{}</integer>"
-                       "<key>w</key><integer>{}</integer><key>h</key><integer>{}</integer><key>opaque</key><{}/></dict>\n",
-                       escapeXml(name), spot.x, spot.y, image.width(), image.height(), image.isOpaque());
+    return fmt::format(
+        "    <key>{}.png</key>\n    <dict><key>x</key><integer>{}</integer><key>y</key><integer>{}</integer>"
+        "<key>w</key><integer>{}</integer><key>h</key><integer>{}</integer><key>opaque</key><{}/></dict>\n",
+        escapeXml(name), spot.x, spot.y, image.width(), image.height(), image.isOpaque());
 }
 
-void bakeSheet(const std::string& sheet, const Pictures& frames, const Library& library, const Scale& scale, Output& out) {
+void bakeSheet(const std::string& sheet, const Pictures& frames, const Library& library, const Scale& scale,
+               Output& out) {
     std::vector<Image> images;
     for (const auto& frame : frames)
         images.push_back(render(frame, library, scale));
     const auto atlas = packAtlas(images);
     if (!atlas)
-        throw ContentError(frames.front().file, 1,
-                           fmt::format("the frames of {} do not fit {} pixels square at {}x", sheet, kMaxTextureSide, scale.factor));
+        throw ContentError(
+            frames.front().file, 1,
+            fmt::format("the frames of {} do not fit {} pixels square at {}x", sheet, kMaxTextureSide, scale.factor));
 
     std::string entries;
     for (size_t i = 0; i < frames.size(); ++i)
         entries += frameEntry(frames[i].name, images[i], atlas->spots[i]);
     out.write(scale.folder + sheet + ".png", atlas->texture.toPng());
     out.write(scale.folder + sheet + ".plist",
-              propertyList(fmt::format("  <key>texture</key><string>{}.png</string>\n  <key>frames</key>\n  <dict>\n{}  </dict>\n", sheet, entries)));
+              propertyList(fmt::format(
+                  "  <key>texture</key><string>{}.png</string>\n  <key>frames</key>\n  <dict>\n{}  </dict>\n", sheet,
+                  entries)));
 }
 
 /// Names that may be given only once.
 class Register {
 public:
     void claim(const Picture& picture) {
-        const auto [first, fresh] = places_.emplace(picture.name, fmt::format("{}:{}", picture.file.string(), picture.line));
+        const auto [first, fresh] =
+            places_.emplace(picture.name, fmt::format("{}:{}", picture.file.string(), picture.line));
         if (!fresh)
-            throw ContentError(picture.file, picture.line, fmt::format("'{}.png' is already made by {}", picture.name, first->second));
+            throw ContentError(picture.file, picture.line,
+                               fmt::format("'{}.png' is already made by {}", picture.name, first->second));
     }
 
 private:

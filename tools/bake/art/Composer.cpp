@@ -103,7 +103,8 @@ void resize(Piece& piece, Parameters wanted) {
 Piece frame(const std::string& content, Parameters attributes, const Parameters& wanted) {
     Piece piece{"", numberOr(extract(attributes, "width"), 0), numberOr(extract(attributes, "height"), 0)};
     double left = 0, top = 0, width = piece.width, height = piece.height;
-    if (const auto box = extract(attributes, "viewBox"); box && !(std::istringstream(*box) >> left >> top >> width >> height))
+    if (const auto box = extract(attributes, "viewBox");
+        box && !(std::istringstream(*box) >> left >> top >> width >> height))
         throw std::invalid_argument("a viewBox is four numbers with spaces between");
     const bool stretch = extract(attributes, "preserveAspectRatio") == "none";
     piece.svg = fmt::format("<g{}>{}</g>", printAttributes(attributes), content);
@@ -118,7 +119,8 @@ Piece frame(const std::string& content, Parameters attributes, const Parameters&
     if (!stretch)
         scaleX = scaleY = std::min(scaleX, scaleY);
     piece.svg = fmt::format(R"svg(<g transform="matrix({} 0 0 {} {} {})">{}</g>)svg", scaleX, scaleY,
-                            piece.width / 2 - (left + width / 2) * scaleX, piece.height / 2 - (top + height / 2) * scaleY, piece.svg);
+                            piece.width / 2 - (left + width / 2) * scaleX,
+                            piece.height / 2 - (top + height / 2) * scaleY, piece.svg);
     return piece;
 }
 
@@ -131,14 +133,17 @@ public:
     Piece expand(const Source& source, const Parameters& given) {
         tinyxml2::XMLDocument document;
         if (document.Parse(source.text.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement())
-            throw ContentError(source.file, document.ErrorLineNum(), fmt::format("not well-formed XML ({})", document.ErrorName()));
+            throw ContentError(source.file, document.ErrorLineNum(),
+                               fmt::format("not well-formed XML ({})", document.ErrorName()));
         const XMLElement& root = *document.RootElement();
 
         Scope scope{given, library_.palette(), picture_.language ? *picture_.language : kEnglish};
         if (const auto* params = root.FirstChildElement("params"))
             located(source, *params, [&] { applyDefaults(*params, scope); });
         Piece piece;
-        located(source, root, [&] { piece = frame(children(source, root, scope), attributesOf(root, scope), sizeWanted(source, given)); });
+        located(source, root, [&] {
+            piece = frame(children(source, root, scope), attributesOf(root, scope), sizeWanted(source, given));
+        });
         return piece;
     }
 
@@ -148,8 +153,10 @@ private:
         try {
             step();
         } catch (const std::invalid_argument& error) {
-            const std::string asker = fmt::format(" (for '{}', {}:{})", picture_.name, picture_.file.string(), picture_.line);
-            throw ContentError(source.file, element.GetLineNum(), error.what() + (source.file == picture_.file ? "" : asker));
+            const std::string asker =
+                fmt::format(" (for '{}', {}:{})", picture_.name, picture_.file.string(), picture_.line);
+            throw ContentError(source.file, element.GetLineNum(),
+                               error.what() + (source.file == picture_.file ? "" : asker));
         }
     }
 
@@ -188,7 +195,8 @@ private:
             return include(source, element, scope);
         if (name == "label")
             return label(element, scope);
-        return fmt::format("<{0}{1}>{2}</{0}>", name, printAttributes(attributesOf(element, scope)), children(source, element, scope));
+        return fmt::format("<{0}{1}>{2}</{0}>", name, printAttributes(attributesOf(element, scope)),
+                           children(source, element, scope));
     }
 
     const Source& findIncluded(const std::string& name, const Source& host, bool isParameter) const {
@@ -207,7 +215,8 @@ private:
             throw std::invalid_argument("an include needs a src");
         const Source& source = findIncluded(*name, host, *name != element.Attribute("src"));
         const std::string group = extractGroupAttributes(given);
-        const auto x = extract(given, "x"), y = extract(given, "y"), cx = extract(given, "cx"), cy = extract(given, "cy");
+        const auto x = extract(given, "x"), y = extract(given, "y"), cx = extract(given, "cx"),
+                   cy = extract(given, "cy");
 
         if (++depth_ > kDeepestInclude)
             throw std::invalid_argument("drawings include each other without end");
@@ -262,7 +271,8 @@ std::string paletteGradients(const Picture& picture, const std::string& svg, con
     std::string gradients;
     for (const auto& id : undefinedIds(svg)) {
         if (!palette.has(id))
-            throw ContentError(picture.file, picture.line, fmt::format("'{}' refers to #{}, which is not defined", picture.name, id));
+            throw ContentError(picture.file, picture.line,
+                               fmt::format("'{}' refers to #{}, which is not defined", picture.name, id));
         gradients += fmt::format(
             R"(<linearGradient id="{}" x2="0" y2="1"><stop stop-color="{}"/><stop offset="1" stop-color="{}"/></linearGradient>)",
             id, palette.shade(id, "top"), palette.shade(id, "bottom"));
@@ -277,7 +287,8 @@ Drawing compose(const Picture& picture, const Library& library) {
     if (std::min(piece.width, piece.height) < 1 || std::max(piece.width, piece.height) > kLongestSide)
         throw ContentError(picture.file, picture.line,
                            fmt::format("'{}' needs a width and a height of 1 to {}", picture.name, kLongestSide));
-    return makeDrawing(paletteGradients(picture, piece.svg, library.palette()) + piece.svg, int(std::lround(piece.width)), int(std::lround(piece.height)));
+    return makeDrawing(paletteGradients(picture, piece.svg, library.palette()) + piece.svg,
+                       int(std::lround(piece.width)), int(std::lround(piece.height)));
 }
 
 } // namespace bake

@@ -35,7 +35,9 @@ double textWidth(const std::string& text, const Language& language, double size)
 
 Value call(const std::string& name, const Arguments& arguments, const Scope& scope) {
     constexpr double kDegree = std::numbers::pi / 180;
-    const auto is = [&](std::string_view function, size_t count) { return name == function && arguments.size() == count; };
+    const auto is = [&](std::string_view function, size_t count) {
+        return name == function && arguments.size() == count;
+    };
     const auto number = [&](size_t i) { return toNumber(arguments[i]); };
     if (is("min", 2))
         return fromNumber(std::min(number(0), number(1)));
@@ -143,7 +145,8 @@ private:
             expect("'");
             return text;
         }
-        if (const Value digits = takeWhile([](unsigned char c) { return std::isdigit(c) || c == '.'; }); !digits.empty())
+        if (const Value digits = takeWhile([](unsigned char c) { return std::isdigit(c) || c == '.'; });
+            !digits.empty())
             return fromNumber(toNumber(digits));
         const std::string name = word();
         return take("(") ? call(name, arguments(), scope_) : lookUp(name);
@@ -180,7 +183,9 @@ private:
         return taken;
     }
 
-    void skipSpaces() { takeWhile([](unsigned char c) { return std::isspace(c); }); }
+    void skipSpaces() {
+        takeWhile([](unsigned char c) { return std::isspace(c); });
+    }
 
     bool take(std::string_view token) {
         skipSpaces();

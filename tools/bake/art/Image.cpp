@@ -21,7 +21,8 @@ namespace {
 
 Drawing makeDrawing(const std::string& elements, int width, int height) {
     return {fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-                        R"(width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)", width, height, elements),
+                        R"(width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)",
+                        width, height, elements),
             width, height};
 }
 

@@ -60,7 +60,8 @@ std::string drawLabel(const Label& label, const Language& language) {
         return {};
     Block block = arrange(label, language, label.size);
     // Smaller letters break into fewer lines, which is better than shrinking the same lines.
-    for (double size = label.size * kShrinkStep; label.wrap && scaleToFit(block, label) < 1 && size > kSmallestWrappedSize; size *= kShrinkStep)
+    for (double size = label.size * kShrinkStep;
+         label.wrap && scaleToFit(block, label) < 1 && size > kSmallestWrappedSize; size *= kShrinkStep)
         block = arrange(label, language, size);
 
     const double scale = scaleToFit(block, label);
@@ -70,10 +71,13 @@ std::string drawLabel(const Label& label, const Language& language) {
         y -= std::max(0.0, block.bounds.bottom * scale - label.height / 2);
     }
 
-    std::string svg = fmt::format(R"svg(<g transform="translate({:.2f} {:.2f}) scale({:.4f})" stroke="none" stroke-linejoin="round">)svg", label.x, y, scale);
+    std::string svg = fmt::format(
+        R"svg(<g transform="translate({:.2f} {:.2f}) scale({:.4f})" stroke="none" stroke-linejoin="round">)svg",
+        label.x, y, scale);
     const auto addOutline = [&](double drop) {
-        svg += fmt::format(R"svg(<g transform="translate(0 {0:.2f})" fill="{1}" stroke="{1}" stroke-width="{2:.2f}">{3}</g>)svg",
-                           drop, label.outline, 2 * block.edge, block.paths);
+        svg += fmt::format(
+            R"svg(<g transform="translate(0 {0:.2f})" fill="{1}" stroke="{1}" stroke-width="{2:.2f}">{3}</g>)svg", drop,
+            label.outline, 2 * block.edge, block.paths);
     };
     if (block.edge > 0 && block.drop > 0)
         addOutline(block.drop);

@@ -92,7 +92,8 @@ std::string pathData(const cairo_path_t& path, double scale) {
     for (int i = 0; i < path.num_data; i += path.data[i].header.length) {
         data += kCommands[path.data[i].header.type];
         for (int p = i + 1; p < i + path.data[i].header.length; ++p)
-            fmt::format_to(std::back_inserter(data), "{:.2f} {:.2f} ", path.data[p].point.x * scale, path.data[p].point.y * scale);
+            fmt::format_to(std::back_inserter(data), "{:.2f} {:.2f} ", path.data[p].point.x * scale,
+                           path.data[p].point.y * scale);
     }
     return data;
 }
@@ -107,7 +108,8 @@ TextLine trace(PangoLayoutLine* line, double scale) {
     PangoRectangle ink, logical;
     pango_layout_line_get_extents(line, &ink, &logical);
     const double unit = scale / PANGO_SCALE;
-    return {pathData(*path, scale), logical.width * unit,
+    return {pathData(*path, scale),
+            logical.width * unit,
             {ink.x * unit, ink.y * unit, (ink.x + ink.width) * unit, (ink.y + ink.height) * unit}};
 }
 

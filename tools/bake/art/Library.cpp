@@ -77,7 +77,8 @@ void Library::noteMentions(Source& source) const {
                     const std::string stem(value.substr(0, value.find("{{")));
                     const bool computed = !stem.empty() && stem.size() < value.size();
                     for (auto named = byName_.lower_bound(stem);
-                         named != byName_.end() && (computed ? named->first.starts_with(stem) : named->first == stem); ++named)
+                         named != byName_.end() && (computed ? named->first.starts_with(stem) : named->first == stem);
+                         ++named)
                         source.mentions.insert(named->second);
                 }
             }
@@ -110,7 +111,8 @@ const Source& Library::find(const std::string& name, const fs::path& from) const
         throw std::invalid_argument(fmt::format("there is no drawing '{}'", name));
     const auto& nearest = candidates.begin()->second;
     if (nearest.size() > 1)
-        throw std::invalid_argument(fmt::format("'{}' could be '{}' or '{}'", name, nearest[0]->path, nearest[1]->path));
+        throw std::invalid_argument(
+            fmt::format("'{}' could be '{}' or '{}'", name, nearest[0]->path, nearest[1]->path));
     return *nearest.front();
 }
 

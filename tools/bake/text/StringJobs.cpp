@@ -49,7 +49,8 @@ Strings readStrings(const std::vector<fs::path>& lists) {
             const Translations& texts = strings[key] = translationsOf(value);
             for (const auto& language : kLanguages) {
                 if (formatArguments(texts[language.index]) != formatArguments(texts[kEnglish.index]))
-                    reject(value, fmt::format("the '{}' text takes other format arguments than the English one", language.code));
+                    reject(value, fmt::format("the '{}' text takes other format arguments than the English one",
+                                              language.code));
             }
         }
     }
