@@ -26,6 +26,11 @@ public:
 
     /// The full path of a file in the writable folder. Check a name from outside with isPlainFileName() first.
     std::string writablePath(std::string_view name) const;
+
+private:
+    std::optional<std::string> findBelow(const std::string& root, std::string_view name) const;
+
+    std::vector<std::string> searchPaths_;
 };
 
 Files& files();

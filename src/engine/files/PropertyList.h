@@ -26,6 +26,12 @@ public:
     const std::string& text() const;
     float number(float fallback = 0) const;
     bool flag() const;
+
+private:
+    struct Reader;
+
+    std::string text_;
+    std::vector<Entry> entries_;
 };
 
 struct PropertyList::Entry {

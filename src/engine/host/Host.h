@@ -32,6 +32,7 @@ public:
     [[nodiscard]] const HostMethod* findMethod(std::string_view className, std::string_view name,
                                                std::string_view signature) const;
     void offerMethod(std::string_view className, std::string_view name, std::string_view signature, HostMethod method);
+    void withdrawMethods() { methods_.clear(); }
 
 private:
     std::map<std::string, HostMethod> methods_;

@@ -29,6 +29,8 @@ struct Deployment {
 
     /// Takes over the values that a TOML file sets, or says in one line what is wrong with it.
     [[nodiscard]] std::optional<std::string> load(const std::string& path);
+    /// Gives every service the same address.
+    void setEveryUrl(const std::string& url);
 };
 
 /// The running engine's settings.

@@ -1,0 +1,21 @@
+// What is installed with the programs: their version, the assets and the default settings.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cliffhop {
+
+std::string_view programVersion();
+
+/// The folder that holds the running program.
+std::string programFolder();
+/// "assets" beside the program's folder, whether or not it exists.
+std::string assetFolder();
+
+/// Fills deployment() from the shipped settings and then from `overlay`, unless that is empty; or says in one line
+/// why it cannot.
+[[nodiscard]] std::optional<std::string> loadSettings(const std::string& overlay);
+
+} // namespace cliffhop

@@ -1,0 +1,143 @@
+#include "engine/files/Files.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Service.h"
+
+#include <fmt/core.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen())
+            ::close(fd_);
+    }
+
+    bool isOpen() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+bool writeAndSync(const std::string& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen())
+        return false;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            return false;
+    }
+    return ::fsync(file.get()) == 0;
+}
+
+const EngineConfig& config() {
+    return Engine::current().config();
+}
+
+} // namespace
+
+void Files::setSearchPaths(std::vector<std::string> folders) {
+    searchPaths_ = std::move(folders);
+}
+
+std::optional<std::string> Files::find(std::string_view name) const {
+    if (!name.starts_with('/'))
+        return findBelow(config().assetFolder, name);
+    if (std::string path(name); fileExists(path))
+        return path;
+    return std::nullopt;
+}
+
+std::optional<std::string> Files::read(std::string_view name) const {
+    const auto path = find(name);
+    return path ? readFile(*path) : std::nullopt;
+}
+
+std::optional<Files::Art> Files::findArt(std::string_view name) const {
+    const int scale = config().contentScale;
+    if (scale > 1 && !name.starts_with('/')) {
+        if (auto path = findBelow(fmt::format("{}/{}x", config().assetFolder, scale), name))
+            return Art{std::move(*path), scale};
+    }
+    if (auto path = find(name))
+        return Art{std::move(*path), 1};
+    return std::nullopt;
+}
+
+std::string Files::writablePath(std::string_view name) const {
+    return fmt::format("{}/{}", config().writableFolder, name);
+}
+
+std::optional<std::string> Files::findBelow(const std::string& root, std::string_view name) const {
+    for (const std::string& folder : searchPaths_) {
+        if (auto path = fmt::format("{}/{}/{}", root, folder, name); fileExists(path))
+            return path;
+    }
+    if (auto path = fmt::format("{}/{}", root, name); fileExists(path))
+        return path;
+    return std::nullopt;
+}
+
+Files& files() {
+    return service<Files>();
+}
+
+bool isPlainFileName(std::string_view name) {
+    constexpr std::string_view kForbidden{"/\\\0", 3};
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == std::string_view::npos;
+}
+
+bool fileExists(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.isOpen())
+        return std::nullopt;
+    std::string bytes;
+    char block[1 << 16];
+    while (const ssize_t count = ::read(file.get(), block, sizeof block)) {
+        if (count > 0)
+            bytes.append(block, static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+    // Named after the process, so that two running copies of a program cannot write into each other's.
+    const std::string temporary = fmt::format("{}.{}.tmp", path, ::getpid());
+    if (writeAndSync(temporary, bytes) && renameFile(temporary, path))
+        return true;
+    removeFile(temporary);
+    return false;
+}
+
+bool renameFile(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool removeFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
+} // namespace engine
