@@ -1,5 +1,7 @@
 #include "engine/widgets/Menu.h"
 
+#include "engine/input/Input.h"
+
 namespace engine {
 namespace {
 
@@ -95,7 +97,8 @@ Menu::Menu() {
             [this](const Touch& touch) {
                 MenuItem* item = pressed_.get();
                 letGo();
-                if (item && item == itemAt(touch.position))
+                // Something may have opened over the menu since the finger came down.
+                if (item && item == itemAt(touch.position) && input().isUncovered(*this, touch.position))
                     item->activate();
             },
         .cancelled = [this](const Touch&) { letGo(); },
