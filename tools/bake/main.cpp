@@ -3,6 +3,7 @@
 #include "bake/Sources.h"
 #include "bake/art/ArtJobs.h"
 #include "bake/files/FileJobs.h"
+#include "bake/fonts/FontJobs.h"
 #include "bake/sound/SoundJobs.h"
 #include "bake/text/StringJobs.h"
 #include "bake/text/TableJobs.h"
@@ -21,12 +22,14 @@ struct Planner {
 
 // The slow kinds come first, so that the quick ones fill the gaps at the end.
 const Planner kPlanners[] = {
-    {planSounds, {"sound"}}, {planArt, {"art"}},     {planStrings, {"text"}},
-    {planTables, {"text"}},  {planFiles, {"files"}},
+    {planSounds, {"sound"}}, {planFonts, {"fonts", "art"}}, {planArt, {"art"}},
+    {planStrings, {"text"}}, {planTables, {"text"}},        {planFiles, {"files"}},
 };
 
 std::string versionOf(const Planner& planner, const fs::path& code) {
-    std::string version;
+    std::vector<fs::path> common = filesBelow(code);
+    std::erase_if(common, [&](const fs::path& file) { return file.parent_path() != code || file.stem() == "main"; });
+    std::string version = fingerprint(common, code);
     for (const auto& folder : planner.code)
         version += fingerprint(filesBelow(code / folder), code);
     return version;

@@ -36,7 +36,23 @@ Job tableJob(const std::string& name, const std::vector<fs::path>& lists) {
             }};
 }
 
+bool holdsTips(const fs::path& list) {
+    return list.stem() == "tips";
+}
+
 } // namespace
+
+std::vector<fs::path> textLists(const fs::path& content) {
+    auto lists = filesBelow(content / "strings", ".toml");
+    std::erase_if(lists, holdsTips);
+    return lists;
+}
+
+std::vector<fs::path> tipLists(const fs::path& content) {
+    auto lists = filesBelow(content / "strings", ".toml");
+    std::erase_if(lists, std::not_fn(holdsTips));
+    return lists;
+}
 
 Strings readStrings(const std::vector<fs::path>& lists) {
     Strings strings;
@@ -58,12 +74,8 @@ Strings readStrings(const std::vector<fs::path>& lists) {
 }
 
 void planStrings(const fs::path& content, Jobs& jobs) {
-    std::vector<fs::path> texts;
-    std::vector<fs::path> tips;
-    for (const auto& file : filesBelow(content / "strings", ".toml"))
-        (file.stem() == "tips" ? tips : texts).push_back(file);
-    jobs.push_back(tableJob("Rc", texts));
-    jobs.push_back(tableJob("St", tips));
+    jobs.push_back(tableJob("Rc", textLists(content)));
+    jobs.push_back(tableJob("St", tipLists(content)));
 }
 
 } // namespace bake

@@ -10,6 +10,10 @@ namespace bake {
 
 using Strings = std::map<std::string, Translations>;
 
+/// The lists of the Rc tables, and those of the St tables.
+std::vector<fs::path> textLists(const fs::path& content);
+std::vector<fs::path> tipLists(const fs::path& content);
+
 /// The texts of `lists`. Refuses a key that is given twice, and translations that take different format arguments.
 Strings readStrings(const std::vector<fs::path>& lists);
 
