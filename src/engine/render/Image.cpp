@@ -84,8 +84,9 @@ std::optional<Image> Image::fromSurface(SDL_Surface& surface) {
 bool Image::savePng(const std::string& path) const {
     // The surface only reads them.
     auto* data = const_cast<Color*>(pixels.data());
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(data, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(data, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

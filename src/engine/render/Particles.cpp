@@ -145,15 +145,15 @@ Particles::Particle Particles::newParticle() {
             .endSize = std::max(pick(config_.endSize), 0.0f),
             .startSpin = pick(config_.startSpin),
             .endSpin = pick(config_.endSpin),
-            .startColor = pick(config_.startColor),
-            .endColor = pick(config_.endColor)};
+            .startColor = pickColor(config_.startColor),
+            .endColor = pickColor(config_.endColor)};
 }
 
 float Particles::pick(Varied<float> range) {
     return range.value + range.variance * nextRandom(random_);
 }
 
-ColorF Particles::pick(const Varied<ColorF>& range) {
+ColorF Particles::pickColor(const Varied<ColorF>& range) {
     const auto channel = [&](float ColorF::*member) {
         return std::clamp(pick({range.value.*member, range.variance.*member}), 0.0f, 1.0f);
     };

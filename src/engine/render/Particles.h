@@ -88,7 +88,7 @@ private:
     void emitFor(float seconds);
     Particle newParticle();
     float pick(Varied<float> range);
-    ColorF pick(const Varied<ColorF>& range);
+    ColorF pickColor(const Varied<ColorF>& range);
 
     ParticleConfig config_;
     Ref<Texture> texture_;

@@ -13,7 +13,8 @@ std::uint8_t scaled(std::uint8_t channel, std::uint8_t alpha) {
 } // namespace
 
 Texture::Texture(Image image, float contentScale)
-    : pixels_(std::move(image.pixels)), pixelSize_{static_cast<float>(image.width), static_cast<float>(image.height)},
+    : pixels_(std::move(image.pixels)),
+      pixelSize_{static_cast<float>(image.width), static_cast<float>(image.height)},
       contentScale_(contentScale) {
     for (Color& pixel : pixels_) {
         if (pixel.a == 255)
@@ -62,9 +63,11 @@ void Texture::bind() {
 }
 
 SpriteFrame::SpriteFrame(std::string name, Ref<Texture> texture, const Rect& region, bool opaque)
-    : name_(std::move(name)), texture_(std::move(texture)),
+    : name_(std::move(name)),
+      texture_(std::move(texture)),
       size_{region.width / texture_->contentScale(), region.height / texture_->contentScale()},
-      uv_(texture_->uvOf(region)), opaque_(opaque) {}
+      uv_(texture_->uvOf(region)),
+      opaque_(opaque) {}
 
 SpriteFrame::SpriteFrame(std::string name, const Ref<Texture>& texture)
     : SpriteFrame(std::move(name), texture, Rect::of(texture->pixelSize()), texture->isOpaque()) {}

@@ -125,7 +125,9 @@ Lines fit(std::span<const Letter> letters, float lineHeight, const TextFormat& f
 /// The part of a glyph to the right of `x`.
 Quad rightOf(const Quad& quad, float x) {
     const float share = std::max((x - quad.box.x) / quad.box.width, 0.0f);
-    const auto cut = [share](const Rect& r) { return Rect{r.x + r.width * share, r.y, r.width * (1 - share), r.height}; };
+    const auto cut = [share](const Rect& r) {
+        return Rect{r.x + r.width * share, r.y, r.width * (1 - share), r.height};
+    };
     return {cut(quad.box), cut(quad.uv)};
 }
 
