@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace bake {
@@ -57,9 +58,11 @@ void shrinkIdeographs(PangoLayout* layout, const std::string& text) {
     pango_layout_set_attributes(layout, attributes.get());
 }
 
-Layout makeLayout(const std::string& text, const Language& language) {
+Layout makeLayout(std::string text, const Language& language) {
     if (!g_utf8_validate(text.c_str(), std::ssize(text), nullptr))
         throw std::invalid_argument("the text is not UTF-8");
+    // The typeface's zero has a dot in it, and passes for an eight at small sizes. Its capital O has the right shape.
+    std::ranges::replace(text, '0', 'O');
     const std::string families = fmt::format("{},{} {}", kLatinFamily, kCjkFamily, language.code == "jp" ? "JP" : "SC");
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), families.c_str());
