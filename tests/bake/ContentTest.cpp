@@ -67,7 +67,7 @@ TEST_F(BakeContent, AnEntryYieldsItsTwinsAndLanguagesAtBothScales) {
     };
     write("art/sheets/Menu/list.toml", entry("go") + "lone = { template = '_tile', twin = false, width = 20 }");
     write("art/languages/Words/list.toml", entry("win"));
-    write("art/pictures/group/textures/list.toml", entry("sign"));
+    write("art/pictures/group/textures/list.toml", entry("sign") + "sky = { template = '_tile', softFocus = true }");
     ASSERT_THAT(bake().errors, testing::IsEmpty());
 
     EXPECT_THAT(asset("Menu.plist"), AllOf(HasSubstr(">go.png"), HasSubstr(">go_on_cn.png"), HasSubstr(">go_jp.png"),
@@ -76,6 +76,8 @@ TEST_F(BakeContent, AnEntryYieldsItsTwinsAndLanguagesAtBothScales) {
     EXPECT_THAT(asset("Words_jp.plist"),
                 AllOf(HasSubstr(">win.png"), HasSubstr(">win_on.png"), Not(HasSubstr("win_jp"))));
     EXPECT_THAT(asset("2x/textures/sign_on_jp.png"), HasSubstr("PNG"));
+    EXPECT_THAT(asset("textures/sky.png"), HasSubstr("PNG"));
+    EXPECT_EQ(asset("2x/textures/sky.png"), "");
 }
 
 TEST_F(BakeContent, APictureFollowsWhatItIncludesThroughAParameter) {

@@ -105,8 +105,10 @@ public:
             }
             asset /= picture.name + ".png";
             addJob("picture " + asset.string(), {picture}, [=, library = library_](Output& out) {
-                for (const auto& scale : kScales)
-                    out.write(scale.folder / asset, render(picture, *library, scale).toPng());
+                for (const auto& scale : kScales) {
+                    if (scale.factor == 1 || !picture.isSoft())
+                        out.write(scale.folder / asset, render(picture, *library, scale).toPng());
+                }
             });
         }
     }

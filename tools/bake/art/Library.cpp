@@ -47,9 +47,9 @@ bool Source::reads(std::string_view parameter) const {
     return false;
 }
 
-bool Source::hasPressedState() const {
+bool Source::declares(const std::string& parameter) const {
     const auto tags = tagsOf(text, "<params");
-    return !tags.empty() && tags.front().find(" pressed=") != text.npos;
+    return !tags.empty() && tags.front().find(' ' + parameter + '=') != text.npos;
 }
 
 Library::Library(const fs::path& art) : art_(art) {

@@ -20,7 +20,7 @@ struct Source {
 
     bool isTemplate() const { return file.filename().native().starts_with('_'); }
     bool reads(std::string_view parameter) const;
-    bool hasPressedState() const;
+    bool declares(const std::string& parameter) const;
     bool hasTranslations() const { return text.find(" cn=\"") != text.npos; }
 };
 

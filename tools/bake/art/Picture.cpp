@@ -18,7 +18,7 @@ struct Order {
 Order orderFor(const std::string& name, const Source& source, const fs::path& file, int line) {
     return {.picture = {.name = name, .source = &source, .file = file, .line = line},
             .translated = source.hasTranslations(),
-            .twin = source.hasPressedState() ? name + "_on" : ""};
+            .twin = source.declares("pressed") ? name + "_on" : ""};
 }
 
 Order readOrder(const ListEntry& entry, const fs::path& list, const Library& library) {
@@ -71,6 +71,11 @@ std::string Picture::recipe() const {
     for (const auto& [key, value] : parameters)
         text += fmt::format("{}={}\n", key, value);
     return text;
+}
+
+bool Picture::isSoft() const {
+    const auto given = parameters.find("softFocus");
+    return given == parameters.end() ? source->declares("softFocus") : isTrue(given->second);
 }
 
 void Picture::addInputs(const Library& library, SourceSet& inputs) const {

@@ -16,6 +16,8 @@ struct Picture {
 
     /// The name with the language's suffix.
     std::string fullName() const { return name + std::string(language ? language->suffix : ""); }
+    /// So smooth that more pixels would show nothing more.
+    bool isSoft() const;
     std::string recipe() const;
     void addInputs(const Library& library, SourceSet& inputs) const;
 };

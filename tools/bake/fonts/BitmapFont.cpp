@@ -16,6 +16,7 @@ constexpr double kLineHeight = 1.2;
 /// Extra advance, as a share of the edge. Glyphs are drawn one after another, and without it each outline would bite
 /// into the letter before.
 constexpr double kTracking = 0.35;
+constexpr double kSpaceTracking = 1.4;
 
 struct Glyph {
     char32_t character;
@@ -27,7 +28,8 @@ struct Glyph {
 
 Glyph makeGlyph(const BitmapFont& font, char32_t character, const Language& language) {
     const TextLine line = setCharacter(character, language, font.size);
-    const double tracking = font.edge * kTracking;
+    // A space has to show between the outlines of two words.
+    const double tracking = font.edge * (character == U' ' ? kSpaceTracking : kTracking);
     const int left = int(std::floor(line.ink.left - font.edge));
     const int top = int(std::floor(line.ink.top - font.edge));
     const int width = int(std::ceil(line.ink.right + font.edge)) - left;
