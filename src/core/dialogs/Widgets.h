@@ -4,6 +4,8 @@
 //     row.add(label(tr(mission.name), {.anchor = anchor::kLeft, .scale = 0.7f}), {20, middle});
 #pragma once
 
+#include "core/app/Sound.h"
+#include "core/app/StringTable.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/ProgressBar.h"
 #include "engine/render/Sprite.h"
@@ -52,8 +54,6 @@ Ref<MenuItem> button(std::string_view name, std::function<void()> pressed);
 Ref<MenuItem> localButton(std::string_view name, std::function<void()> pressed);
 /// Of frames named in full. Without a pressed frame it darkens under the finger.
 Ref<MenuItem> button(std::string_view normalFrame, std::string_view pressedFrame, std::function<void()> pressed);
-
-void playButtonSound();
 
 /// Text in the game's font for the player's language.
 Ref<BitmapLabel> label(std::string_view text, const Look& look = {});
