@@ -291,6 +291,9 @@ protected:
         page.add(make<BitmapLabel>("fontText28.fnt", "Half faded"), {920, 160})->setOpacity(128);
         page.add(make<CharMapLabel>("num_40h01.png", Size{32, 40}, '0', "<12:90"), {150, 60});
         page.add(make<TextField>("fonts/fontArialRd.ttf", 28), {450, 60})->setText("Typed: Zoë");
+        TextField* kana = page.add(make<TextField>("fonts/fontArialRd.ttf", 28), {700, 60});
+        kana->setFallbackFont("fontText28_jp.fnt");
+        kana->setText("さくら 7");
     }
 };
 

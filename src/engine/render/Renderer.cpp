@@ -98,16 +98,19 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, const Transform& 
                         std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
     const Material material{texture, texture ? Shading::Textured : Shading::Plain, !opaque};
 
+    seen_.clear();
     for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
         std::array triangle{vertices[0], vertices[1], vertices[2]};
         for (Vertex& corner : triangle)
             corner.position = transform.apply(corner.position);
-        const Rect box = boxAround(triangle);
-        if (!isOnScreen(box))
+        if (!isOnScreen(boxAround(triangle)))
             continue;
-        auto& batch = batches_->place(material, box);
         for (const Vertex& corner : triangle)
-            batch.push_back({corner.position, corner.uv, premultiplied(corner.color, alpha, blend)});
+            seen_.push_back({corner.position, corner.uv, premultiplied(corner.color, alpha, blend)});
+    }
+    if (!seen_.empty()) {
+        auto& batch = batches_->place(material, boxAround(seen_));
+        batch.insert(batch.end(), seen_.begin(), seen_.end());
     }
 }
 

@@ -84,6 +84,7 @@ private:
     std::unique_ptr<Device> device_; // Made by the first frame, when there is sure to be a context.
     std::unique_ptr<BatchList> batches_;
     std::vector<Clip> clips_;
+    std::vector<Vertex> seen_; // Kept between calls of drawTriangles() only for its memory.
     Rect viewport_;
     Size windowSize_;
     Rect visible_; // What the clips leave of the window.

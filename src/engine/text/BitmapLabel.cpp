@@ -49,9 +49,12 @@ void BitmapLabel::draw(Renderer& renderer, const DrawState& state) const {
     const Transform transform = renderer.snapped(state.transform);
     Paint paint{&font_->texture(), color(), state.alpha};
     renderer.drawQuads(layout_.glyphs, transform, paint);
-    // Gives each letter back what its neighbour's outline has covered of it.
-    paint.brightOnly = true;
-    renderer.drawQuads(layout_.overlaps, transform, paint);
+    // Gives each letter back what its neighbour's outline has covered of it. On faded text that would show.
+    constexpr float kNearlySolid = 0.9f;
+    if (state.alpha > kNearlySolid) {
+        paint.brightOnly = true;
+        renderer.drawQuads(layout_.overlaps, transform, paint);
+    }
 }
 
 } // namespace engine

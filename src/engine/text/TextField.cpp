@@ -6,10 +6,12 @@
 #include "engine/files/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/text/BitmapFont.h"
 #include "engine/text/Utf8.h"
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -25,16 +27,20 @@ public:
         TTF_Quit();
     }
 
+    bool canShow(const std::string& file, float size, std::string_view text) {
+        TTF_Font* font = get(file, size);
+        return font && std::ranges::all_of(decodeUtf8(text), [&](char32_t c) { return TTF_GlyphIsProvided32(font, c); });
+    }
+
     /// White on nothing. Null when the font is missing or the text has no picture.
     Ref<Texture> render(const std::string& file, float size, const std::string& text) {
-        const auto scale = static_cast<float>(Engine::current().config().contentScale);
-        TTF_Font* font = get(file, static_cast<int>(std::lround(size * scale)));
+        TTF_Font* font = get(file, size);
         SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}) : nullptr;
         if (!surface)
             return nullptr;
         auto image = Image::fromSurface(*surface);
         SDL_FreeSurface(surface);
-        return image ? make<Texture>(std::move(*image), scale) : nullptr;
+        return image ? make<Texture>(std::move(*image), contentScale()) : nullptr;
     }
 
 private:
@@ -42,7 +48,10 @@ private:
         void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
     };
 
-    TTF_Font* get(const std::string& file, int pixels) {
+    static float contentScale() { return static_cast<float>(Engine::current().config().contentScale); }
+
+    TTF_Font* get(const std::string& file, float size) {
+        const auto pixels = static_cast<int>(std::lround(size * contentScale()));
         auto& font = open_[{file, pixels}];
         if (!font) {
             if (const auto path = files().find(file))
@@ -69,10 +78,23 @@ TextField::~TextField() {
         input().setTextSink(nullptr);
 }
 
+void TextField::setFallbackFont(std::string_view fontFile) {
+    fallbackFont_ = fonts().load(fontFile);
+    setText(text_);
+}
+
 void TextField::setText(std::string_view text) {
     text_ = text;
-    picture_ = text_.empty() ? nullptr : service<Typefaces>().render(fontFile_, fontSize_, text_);
-    setSize(picture_ ? picture_->size() : Size{0, fontSize_});
+    picture_ = nullptr;
+    fallbackLayout_ = {.size = {0, fontSize_}};
+    if (!text_.empty()) {
+        auto& typefaces = service<Typefaces>();
+        if (fallbackFont_ && !typefaces.canShow(fontFile_, fontSize_, text_))
+            fallbackLayout_ = layOutText(*fallbackFont_, text_, {});
+        else
+            picture_ = typefaces.render(fontFile_, fontSize_, text_);
+    }
+    setSize(picture_ ? picture_->size() : fallbackLayout_.size);
 }
 
 int TextField::characterCount() const {
@@ -133,6 +155,9 @@ void TextField::draw(Renderer& renderer, const DrawState& state) const {
     const Transform transform = renderer.snapped(state.transform);
     if (picture_)
         renderer.drawQuad({Rect::of(size()), {0, 0, 1, 1}}, transform, {picture_.get(), color(), state.alpha});
+    else if (fallbackFont_)
+        renderer.drawQuads(fallbackLayout_.glyphs, transform,
+                           {.texture = &fallbackFont_->texture(), .color = color(), .alpha = state.alpha, .brightOnly = true});
     if (hasKeyboard()) {
         const Rect caret{width() + 2, (height() - fontSize_) / 2, 2, fontSize_};
         renderer.drawQuad({caret}, transform, {.color = color(), .alpha = state.alpha});

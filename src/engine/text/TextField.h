@@ -3,6 +3,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextLayout.h"
 
 #include <functional>
 #include <string>
@@ -26,6 +27,8 @@ public:
     ~TextField() override;
 
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    /// A bitmap font of about the same size, for a text with characters that the TrueType font lacks.
+    void setFallbackFont(std::string_view fontFile);
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
@@ -50,6 +53,8 @@ private:
     float fontSize_;
     std::string text_;
     Ref<Texture> picture_;
+    Ref<BitmapFont> fallbackFont_;
+    TextLayout fallbackLayout_;
     Hooks hooks_;
 };
 
