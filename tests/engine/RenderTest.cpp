@@ -276,7 +276,7 @@ protected:
 
         auto sparks = ParticleConfig::from(*PropertyList::load("ps_effects/particle_button_showoff.plist"));
         sparks.speed.value = 100;
-        files().setSearchPaths({"ps_effects"});
+        sparks.texture = "icon.png";
         page.add(make<Particles>(sparks), {900, 270});
     }
 

@@ -83,7 +83,10 @@ TEST_F(TextTest, ALongTextShrinksToStayInside) {
 }
 
 TEST_F(TextTest, MissingGlyphsAndInvalidBytesAreReportedOnceAndLeftOut) {
-    EXPECT_EQ(make<BitmapLabel>(font_, "azz\xff\xe5\xb1" "a")->width(), 20);
+    EXPECT_EQ(make<BitmapLabel>(font_, "azz\xff\xe5\xb1"
+                                       "a")
+                  ->width(),
+              20);
     EXPECT_EQ(missingAssets().size(), 2u);
 
     const auto figures = make<CharMapLabel>(folder_.path("font.png"), Size{5, 20}, '0', "01 2");

@@ -46,6 +46,7 @@ void KvTextInputDlg::buildField(Node& box) {
                   kFieldSize.height + 40};
 
     field_ = box.add(make<TextField>("fonts/fontArialRd.ttf", 28), kFieldPlace);
+    field_->setFallbackFont(tr("font_black28_1"));
     field_->setColor(kInk);
     field_->setHooks({
         .attached = [this] { onAttached(); },

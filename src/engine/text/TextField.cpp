@@ -29,7 +29,8 @@ public:
 
     bool canShow(const std::string& file, float size, std::string_view text) {
         TTF_Font* font = get(file, size);
-        return font && std::ranges::all_of(decodeUtf8(text), [&](char32_t c) { return TTF_GlyphIsProvided32(font, c); });
+        return font &&
+               std::ranges::all_of(decodeUtf8(text), [&](char32_t c) { return TTF_GlyphIsProvided32(font, c); });
     }
 
     /// White on nothing. Null when the font is missing or the text has no picture.
@@ -156,8 +157,9 @@ void TextField::draw(Renderer& renderer, const DrawState& state) const {
     if (picture_)
         renderer.drawQuad({Rect::of(size()), {0, 0, 1, 1}}, transform, {picture_.get(), color(), state.alpha});
     else if (fallbackFont_)
-        renderer.drawQuads(fallbackLayout_.glyphs, transform,
-                           {.texture = &fallbackFont_->texture(), .color = color(), .alpha = state.alpha, .brightOnly = true});
+        renderer.drawQuads(
+            fallbackLayout_.glyphs, transform,
+            {.texture = &fallbackFont_->texture(), .color = color(), .alpha = state.alpha, .brightOnly = true});
     if (hasKeyboard()) {
         const Rect caret{width() + 2, (height() - fontSize_) / 2, 2, fontSize_};
         renderer.drawQuad({caret}, transform, {.color = color(), .alpha = state.alpha});
