@@ -1,0 +1,107 @@
+#include "server/Server.h"
+
+#include "server/Settings.h"
+#include "server/http/Routes.h"
+#include "server/seed/Seeding.h"
+#include "server/store/Database.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <thread>
+
+namespace server {
+namespace {
+
+constexpr std::size_t kWorkers = 32;
+
+/// Binds and returns the port.
+int bind(httplib::Server& http, const Options& options) {
+    auto listener = std::make_shared<socket_t>();
+    // This replaces the library's SO_REUSEPORT, which would let a second server share the port unnoticed.
+    http.set_socket_options([listener](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        *listener = socket;
+    });
+    const int port = options.port == 0                             ? http.bind_to_any_port(options.host)
+                     : http.bind_to_port(options.host, options.port) ? options.port
+                                                                     : -1;
+    if (port < 0)
+        throw std::runtime_error(fmt::format("cannot listen on {} port {}: is a server running there already?",
+                                             options.host, options.port));
+    listen(*listener, SOMAXCONN); // The library's backlog of five drops connections in a rush.
+    return port;
+}
+
+void checkKeys(const Options& options) {
+    if (options.keys.checksum.empty() || options.keys.upload.empty())
+        throw std::runtime_error("the settings need a checksum_key and an upload_key");
+    if (!isLoopback(options.host) && (isShippedKey(options.keys.checksum) || isShippedKey(options.keys.upload)))
+        throw std::runtime_error("everyone knows the shipped keys: set a checksum_key and an upload_key of your own "
+                                 "before listening on " +
+                                 options.host);
+}
+
+std::filesystem::path databaseIn(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder / "cliffhop.db";
+}
+
+} // namespace
+
+class Server::Running {
+public:
+    explicit Running(const Options& options)
+        : host(options.host), database_(databaseIn(options.dataFolder), options.clock) {
+        if (!options.seedAssets.empty())
+            seed(database_, options.seedAssets);
+
+        http_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        http_.set_tcp_nodelay(true);
+        http_.set_keep_alive_max_count(1); // An idle connection would hold a worker.
+        guardRequests(http_);
+        routeRacing(http_, database_, options.keys.checksum);
+        routeRecords(http_, database_, options.keys.upload);
+        routeExchange(http_, database_, options.dataFolder);
+        routeAdverts(http_, options.dataFolder);
+
+        port = bind(http_, options);
+        thread_ = std::jthread([this] {
+            http_.listen_after_bind();
+            ended_ = true;
+        });
+        // A stop that came before the start would be missed.
+        while (!http_.is_running() && !ended_)
+            std::this_thread::yield();
+    }
+
+    ~Running() { http_.stop(); }
+
+    std::string host;
+    int port = 0;
+
+private:
+    Database database_;
+    httplib::Server http_;
+    std::atomic<bool> ended_ = false;
+    std::jthread thread_;
+};
+
+Server::Server(const Options& options) {
+    checkKeys(options);
+    running_ = std::make_unique<Running>(options);
+}
+
+Server::~Server() = default;
+
+int Server::port() const {
+    return running_->port;
+}
+
+std::string Server::url() const {
+    const std::string& host = running_->host;
+    return fmt::format("http://{}:{}", host.find(':') == host.npos ? host : "[" + host + "]", port());
+}
+
+} // namespace server

@@ -1,0 +1,47 @@
+// The server behind the game's online features: challenges, tournament opponents, records, exchange codes, house ads
+// and promotions. It serves from its own threads for as long as it exists. docs/server.md tells how to run one.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace server {
+
+/// Seconds since the epoch. It is called from the server's threads.
+using Clock = std::function<std::time_t()>;
+
+constexpr std::time_t kSecondsToConfirm = 2 * 60;    ///< After a join; then the game is open again.
+constexpr std::time_t kSecondsToFinish = 2 * 60 * 60; ///< After the confirmation; then the challenger forfeits.
+
+struct Keys {
+    std::string checksum;
+    std::string upload;
+};
+
+struct Options {
+    std::string dataFolder; ///< Made if it is missing.
+    Keys keys;
+    std::string host = "127.0.0.1";
+    int port = 0;           ///< 0 takes a free one.
+    std::string seedAssets; ///< The game's assets folder, if its ghost records are to become opponents and challenges.
+    Clock clock = [] { return std::time(nullptr); };
+};
+
+class Server {
+public:
+    /// Returns once requests are being answered. Throws an exception that says in one line why they cannot be.
+    explicit Server(const Options& options);
+    ~Server();
+
+    int port() const;
+    /// Such as "http://127.0.0.1:8642": the value for every address in the game's settings.
+    std::string url() const;
+
+private:
+    class Running;
+    std::unique_ptr<Running> running_;
+};
+
+} // namespace server

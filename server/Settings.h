@@ -1,0 +1,32 @@
+// What the server takes from the game's settings file.
+#pragma once
+
+#include "server/Server.h"
+
+#include <optional>
+#include <string_view>
+
+namespace server {
+
+struct Address {
+    bool secure = false;
+    std::string host;
+    int port = 0;
+};
+
+struct Settings {
+    Keys keys;
+    Address service;
+
+    /// Takes over the values that the file sets. Throws if it is unreadable or one of them is unusable.
+    void load(const std::string& path);
+};
+
+std::optional<Address> parseAddress(const std::string& url);
+
+bool isLoopback(const std::string& host);
+
+/// The keys that ship with the game are told by their prefix, so that the server holds no copy of them.
+bool isShippedKey(std::string_view key);
+
+} // namespace server

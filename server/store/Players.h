@@ -1,0 +1,21 @@
+// Registered players. An id is all that a player has to show, so ids are drawn at random and never told to others.
+#pragma once
+
+#include "server/store/Database.h"
+
+namespace server {
+
+/// How a player appears to others; each request brings it afresh.
+struct Profile {
+    std::string name;
+    int image = 0;
+    int level = 0;
+};
+
+namespace players {
+
+int add(Transaction& db);
+bool exists(Transaction& db, int player);
+
+} // namespace players
+} // namespace server

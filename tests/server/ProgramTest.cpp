@@ -1,0 +1,125 @@
+#include "Harness.h"
+
+#include "server/Settings.h"
+
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace server::test {
+namespace {
+
+using namespace testing;
+
+/// The real program, up to the first line that it prints.
+class Process {
+public:
+    explicit Process(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), CLIFFHOP_SERVER_PROGRAM);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+
+        EXPECT_EQ(pipe(output_), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output_[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output_[1], STDERR_FILENO);
+        EXPECT_EQ(posix_spawn(&id_, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output_[1]);
+        for (char letter = 0; read(output_[0], &letter, 1) == 1 && letter != '\n';)
+            firstLine += letter;
+    }
+
+    ~Process() {
+        if (id_ > 0)
+            end(SIGKILL);
+        close(output_[0]);
+    }
+
+    /// Sends the signal, if there is one, and returns the exit code.
+    int end(int signal = 0) {
+        int status = 0;
+        if (id_ <= 0 || kill(id_, signal) != 0 || waitpid(std::exchange(id_, 0), &status, 0) < 0)
+            return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int port() const { return std::stoi(firstLine.substr(firstLine.rfind(':') + 1)); }
+
+    std::string firstLine;
+
+private:
+    pid_t id_ = 0;
+    int output_[2] = {};
+};
+
+class Program : public Test {
+protected:
+    Process start(const std::string& serviceUrl, const std::string& option) {
+        folder.write("settings.toml", fmt::format("checksum_key = '{}'\nupload_key = '{}'\nservice_url = '{}'",
+                                                  kKeys.checksum, kKeys.upload, serviceUrl));
+        return Process({"--settings", folder.path / "settings.toml", "--data", folder.path / "data", option});
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(Program, KeepsWhatItAcknowledgedThroughAKill) {
+    Process first = start("http://127.0.0.1:1", "--port=0");
+    ASSERT_THAT(first.firstLine, StartsWith("Listening on http://127.0.0.1:"));
+    int port = first.port();
+    const Player ann(port, "Ann");
+    const Player bob(port, "Bob");
+    const std::string game = ann.offer();
+    const Reply files = bob.join(game);
+    ASSERT_TRUE(bob.confirm(game).ok());
+    first.end(SIGKILL);
+
+    Process second = start("http://127.0.0.1:1", "--port=0");
+    port = second.port();
+    EXPECT_EQ(download(port, files["creater_file"]).body, "the race of Ann");
+    EXPECT_TRUE(bob.finish(game, 1234).ok());
+    EXPECT_EQ(ann.result(game)["challenger_score"], "1234");
+    EXPECT_EQ(second.end(SIGTERM), 0);
+}
+
+TEST_F(Program, StandsAsideForAServerElsewhereOrOneThatHasItsPort) {
+    Process elsewhere = start("https://races.example.org", "--if-local");
+    ASSERT_EQ(elsewhere.firstLine, "");
+    EXPECT_EQ(elsewhere.end(), 0);
+
+    const Server running({.dataFolder = folder.path / "other", .keys = kKeys});
+    Process second = start(running.url(), "--if-local");
+    ASSERT_THAT(second.firstLine, HasSubstr(fmt::format("cannot listen on 127.0.0.1 port {}", running.port())));
+    EXPECT_EQ(second.end(), 1);
+}
+
+TEST_F(Program, StaysOnLoopbackWhileEitherShippedKeyIsInUse) {
+    Settings shipped;
+    shipped.load(CLIFFHOP_SHIPPED_SETTINGS);
+    EXPECT_NO_THROW(Server({.dataFolder = folder.path, .keys = shipped.keys}));
+
+    for (const Keys& keys : {Keys{shipped.keys.checksum, kKeys.upload}, Keys{kKeys.checksum, shipped.keys.upload}}) {
+        for (const char* host : {"0.0.0.0", "", "::", "192.0.2.1", "127.0.0.1.example.org"}) {
+            EXPECT_THAT([&] { Server({.dataFolder = folder.path, .keys = keys, .host = host}); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr("shipped keys")))
+                << host;
+        }
+    }
+}
+
+TEST_F(Program, ReportsBadSettingsWithoutQuotingThem) {
+    for (const char* text : {"upload_key = secret", "upload_key = ['secret']", "service_url = 'secret'"}) {
+        folder.write("bad.toml", text);
+        Process process({"--settings", folder.path / "bad.toml", "--data", folder.path, "--port=0"});
+        ASSERT_THAT(process.firstLine, AllOf(HasSubstr("bad.toml"), Not(HasSubstr("secret"))));
+        EXPECT_EQ(process.end(), 1);
+    }
+}
+
+} // namespace
+} // namespace server::test
