@@ -20,7 +20,9 @@ void guardRequests(httplib::Server& http) {
     using Verdict = httplib::Server::HandlerResponse;
     http.set_payload_max_length(kLargestBody);
     http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        if (request.method == "GET" || (request.method == "POST" && hasPlainBody(request)))
+        const bool expected = request.method == "GET" || (request.method == "POST" && hasPlainBody(request));
+        // The game asks for no ranges, and a list of them could multiply a record a thousandfold in memory.
+        if (expected && request.ranges.empty())
             return Verdict::Unhandled;
         response.status = 400;
         return Verdict::Handled;

@@ -1,6 +1,7 @@
 #include "Harness.h"
 
 #include <fmt/core.h>
+#include <httplib.h>
 #include <minizip/zip.h>
 
 #include <cstring>
@@ -31,6 +32,17 @@ TEST_F(RecordStorage, TakesOneTaggedUploadUnderAnIdThatItIssued) {
     EXPECT_TRUE(upload(port, file, record));
     EXPECT_FALSE(upload(port, file, "a better race"));
     EXPECT_TRUE(download(port, file).body == record);
+}
+
+TEST_F(RecordStorage, RefusesRequestsWhoseSizeCannotBeBounded) {
+    const std::string file = player("Ann").create()["creater_file"];
+    ASSERT_TRUE(upload(port, file, "race"));
+    httplib::Client client("127.0.0.1", port);
+    const std::string path = "/pebblecup/record/" + file;
+    EXPECT_EQ(client.Get(path, {{"Range", "bytes=0-,0-,0-"}})->status, 400);
+    for (const httplib::Headers& headers :
+         {httplib::Headers{{"Transfer-Encoding", "chunked"}}, httplib::Headers{{"Content-Encoding", "gzip"}}})
+        EXPECT_EQ(client.Post("/api/networkracing/regplayer", headers, "", "application/json")->status, 400);
 }
 
 TEST_F(Tournament, OffersARunToOthersOnceItIsFinishedAndUploaded) {
