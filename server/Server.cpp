@@ -24,12 +24,12 @@ int bind(httplib::Server& http, const Options& options) {
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         *listener = socket;
     });
-    const int port = options.port == 0                             ? http.bind_to_any_port(options.host)
+    const int port = options.port == 0                               ? http.bind_to_any_port(options.host)
                      : http.bind_to_port(options.host, options.port) ? options.port
                                                                      : -1;
     if (port < 0)
-        throw std::runtime_error(fmt::format("cannot listen on {} port {}: is a server running there already?",
-                                             options.host, options.port));
+        throw std::runtime_error(
+            fmt::format("cannot listen on {} port {}: is a server running there already?", options.host, options.port));
     listen(*listener, SOMAXCONN); // The library's backlog of five drops connections in a rush.
     return port;
 }

@@ -12,7 +12,7 @@ namespace server {
 /// Seconds since the epoch. It is called from the server's threads.
 using Clock = std::function<std::time_t()>;
 
-constexpr std::time_t kSecondsToConfirm = 2 * 60;    ///< After a join; then the game is open again.
+constexpr std::time_t kSecondsToConfirm = 2 * 60;     ///< After a join; then the game is open again.
 constexpr std::time_t kSecondsToFinish = 2 * 60 * 60; ///< After the confirmation; then the challenger forfeits.
 
 struct Keys {

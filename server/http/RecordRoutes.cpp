@@ -39,13 +39,14 @@ void routeRecords(httplib::Server& http, Database& database, const std::string& 
                   }
               });
 
-    http.Get("/pebblecup/record/(\\w{1,64})", [&database](const httplib::Request& request, httplib::Response& response) {
-        Transaction db(database);
-        if (const std::optional<std::string> record = records::download(db, request.matches[1]))
-            response.set_content(*record, "application/octet-stream");
-        else
-            response.status = 404;
-    });
+    http.Get("/pebblecup/record/(\\w{1,64})",
+             [&database](const httplib::Request& request, httplib::Response& response) {
+                 Transaction db(database);
+                 if (const std::optional<std::string> record = records::download(db, request.matches[1]))
+                     response.set_content(*record, "application/octet-stream");
+                 else
+                     response.status = 404;
+             });
 }
 
 } // namespace server

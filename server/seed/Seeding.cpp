@@ -23,10 +23,9 @@ constexpr int kLastMultiplayerMap = 12;
 
 /// As the game allows them: up to eight letters and digits.
 constexpr std::array kNames = {
-    "MudHen",   "Kaito",   "Sparky77", "LinWei",  "Dusty",    "Marisol", "Wheelie",  "Tomasz",
-    "Hana",     "RedFox",  "Gravel9",  "Priya",   "Nitro21",  "Oskar",   "XiaoYu",   "Skidz",
-    "Amara",    "BigAir",  "Ren",      "Clutch",  "Noor",     "Flipper", "Mateo",    "Yuki88",
-    "Sprocket", "Ingrid",  "Jun",      "Rascal",  "Kofi",     "Moth",    "Bramble",
+    "MudHen", "Kaito",   "Sparky77", "LinWei", "Dusty", "Marisol", "Wheelie", "Tomasz", "Hana",    "RedFox", "Gravel9",
+    "Priya",  "Nitro21", "Oskar",    "XiaoYu", "Skidz", "Amara",   "BigAir",  "Ren",    "Clutch",  "Noor",   "Flipper",
+    "Mateo",  "Yuki88",  "Sprocket", "Ingrid", "Jun",   "Rascal",  "Kofi",    "Moth",   "Bramble",
 };
 
 struct Tier {

@@ -77,13 +77,13 @@ void offerIfComplete(Transaction& db, const std::string& creatorFile) {
 
 std::vector<Game> list(Transaction& db, int player, const Filter& filter) {
     // A filter that is not in use is left out of the statement, which lets SQLite pick the index of those that are.
-    const std::string sql = fmt::format("SELECT * FROM games WHERE id IN (SELECT id FROM ("
-                                        "  SELECT id, creator, bet FROM games WHERE status = ?1 AND version = ?2 {} {}"
-                                        "  ORDER BY id DESC LIMIT ?5"
-                                        ") WHERE creator != ?6 AND bet >= ?7 AND (?8 < 0 OR bet <= ?8) LIMIT ?9)"
-                                        " ORDER BY id DESC",
-                                        filter.tier == kAny ? "" : "AND tier = ?3",
-                                        filter.map == kAny ? "" : "AND map = ?4");
+    const std::string sql =
+        fmt::format("SELECT * FROM games WHERE id IN (SELECT id FROM ("
+                    "  SELECT id, creator, bet FROM games WHERE status = ?1 AND version = ?2 {} {}"
+                    "  ORDER BY id DESC LIMIT ?5"
+                    ") WHERE creator != ?6 AND bet >= ?7 AND (?8 < 0 OR bet <= ?8) LIMIT ?9)"
+                    " ORDER BY id DESC",
+                    filter.tier == kAny ? "" : "AND tier = ?3", filter.map == kAny ? "" : "AND map = ?4");
     return gamesOf(db.query(sql, Status::Open, filter.version, filter.tier, filter.map, kListWindow, player,
                             filter.lowestBet, filter.highestBet, filter.count));
 }

@@ -88,9 +88,9 @@ Player::Player(const int& port, std::string name) : port_(port), name_(std::move
 }
 
 Reply Player::call(const std::string& operation, const std::string& members) const {
-    return send(port_, operation,
-                fmt::format(R"({{"app_id":1,"player_id":{},"platform":1{}{}}})", id_, members.empty() ? "" : ",",
-                            members));
+    return send(
+        port_, operation,
+        fmt::format(R"({{"app_id":1,"player_id":{},"platform":1{}{}}})", id_, members.empty() ? "" : ",", members));
 }
 
 std::string Player::profile() const {
@@ -157,8 +157,8 @@ void ScratchFolder::write(const fs::path& file, const std::string& bytes) const 
 }
 
 void ServerTest::restart(const fs::path& seedAssets) {
-    server_.emplace(
-        Options{.dataFolder = data.path, .keys = kKeys, .seedAssets = seedAssets, .clock = [this] { return now.load(); }});
+    server_.emplace(Options{
+        .dataFolder = data.path, .keys = kKeys, .seedAssets = seedAssets, .clock = [this] { return now.load(); }});
     port = server_->port();
 }
 
