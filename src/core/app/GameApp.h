@@ -26,6 +26,7 @@ class Config;
 class GameStates;
 class KvCommonDlgs;
 class ModalPanel;
+class RacingNetworkHelp;
 class Sound;
 struct GameTables;
 struct KvBossTalking;
@@ -60,6 +61,7 @@ public:
     Sound& sound() const { return *sound_; }
     GameStates& states() const { return *states_; }
     GameTables& tables() const { return *tables_; }
+    RacingNetworkHelp& webClient() const { return *webClient_; }
     const Screens& screens() const { return screens_; }
 
     /// The version of the saved data that this build writes.
@@ -328,6 +330,7 @@ private:
     std::unique_ptr<Config> config_;
     std::unique_ptr<Sound> sound_;
     std::unique_ptr<GameStates> states_;
+    std::shared_ptr<RacingNetworkHelp> webClient_;
 };
 
 /// The running game.

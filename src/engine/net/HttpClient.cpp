@@ -28,7 +28,7 @@ void HttpClient::send(HttpRequest request, std::function<void(const HttpReply&)>
     if (!worker_)
         worker_ = std::make_unique<HttpWorker>();
     const HttpWorker::Id id = nextId_++;
-    pending_[id] = {request.label, std::move(onReply)};
+    pending_[id] = {request.label, request.logsFailure, std::move(onReply)};
     worker_->start(id, std::move(request));
 }
 
@@ -41,7 +41,7 @@ void HttpClient::deliverReplies() {
         return;
     for (const auto& [id, outcome] : worker_->takeOutcomes()) {
         const Pending request = std::move(pending_.extract(id).mapped());
-        if (!outcome.reply.succeeded)
+        if (!outcome.reply.succeeded && request.logsFailure)
             logFailure(request.label, outcome);
         if (request.onReply)
             request.onReply(outcome.reply);

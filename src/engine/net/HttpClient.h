@@ -18,6 +18,7 @@ struct HttpRequest {
     std::vector<std::string> headers; ///< Whole lines, such as "Accept: text/xml".
     std::string body;
     std::string label; ///< Names the request in the log, where its address must not stand.
+    bool logsFailure = true;
 };
 
 struct HttpReply {
@@ -51,6 +52,7 @@ public:
 private:
     struct Pending {
         std::string label;
+        bool logsFailure = true;
         std::function<void(const HttpReply&)> onReply;
     };
 
