@@ -7,6 +7,9 @@
 #include "bake/sound/SoundJobs.h"
 #include "bake/text/StringJobs.h"
 #include "bake/text/TableJobs.h"
+#include "bake/track/Overview.h"
+#include "bake/track/TrackCompiler.h"
+#include "bake/track/TrackJobs.h"
 
 #include <fmt/format.h>
 
@@ -22,8 +25,8 @@ struct Planner {
 
 // The slow kinds come first, so that the quick ones fill the gaps at the end.
 const Planner kPlanners[] = {
-    {planSounds, {"sound"}}, {planFonts, {"fonts", "art"}}, {planArt, {"art"}},
-    {planStrings, {"text"}}, {planTables, {"text"}},        {planFiles, {"files"}},
+    {planSounds, {"sound"}}, {planFonts, {"fonts", "art"}}, {planArt, {"art"}},     {planStrings, {"text"}},
+    {planTables, {"text"}},  {planTracks, {"track"}},       {planFiles, {"files"}},
 };
 
 std::string versionOf(const Planner& planner, const fs::path& code) {
@@ -61,8 +64,9 @@ int bakeAll(const fs::path& project, const fs::path& assets) {
 } // namespace bake
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        fmt::print(stderr, "Usage: cliffhop-bake PROJECT_FOLDER ASSETS_FOLDER\n");
+    const bool wantsOverview = (argc == 6 || argc == 7) && std::string_view(argv[3]) == "--overview";
+    if (argc != 3 && !wantsOverview) {
+        fmt::print(stderr, "Usage: cliffhop-bake PROJECT_FOLDER ASSETS_FOLDER [--overview TRACK_FILE PNG [FROM_X]]\n");
         return EXIT_FAILURE;
     }
     try {
@@ -70,6 +74,12 @@ int main(int argc, char** argv) {
         // Whatever no job makes is deleted from the folder, so it had better be one of ours.
         if (assets.filename() != "assets")
             throw std::runtime_error("The assets folder must be named 'assets'");
+        if (wantsOverview) {
+            const auto track = bake::track::compileTrackFile(argv[4], bake::fs::path(argv[1]) / "content");
+            const auto closeUpFrom = argc == 7 ? std::optional(std::atof(argv[6])) : std::nullopt;
+            bake::track::writeOverview(track, assets, argv[5], closeUpFrom);
+            return EXIT_SUCCESS;
+        }
         return bake::bakeAll(bake::fs::canonical(argv[1]), assets);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -154,8 +154,8 @@ void Builder::moveAlong(Object& widget, const std::vector<Stop>& path) {
     std::vector<std::string> stops;
     Points corners;
     for (const Stop& stop : path) {
-        stops.push_back(fmt::format("{},{},{},{}", numberText(stop.at.x), numberText(stop.at.y),
-                                    numberText(stop.speed), numberText(stop.wait)));
+        stops.push_back(fmt::format("{},{},{},{}", numberText(stop.at.x), numberText(stop.at.y), numberText(stop.speed),
+                                    numberText(stop.wait)));
         corners.push_back(widget.bounds.low + stop.at - widget.position);
         corners.push_back(widget.bounds.high + stop.at - widget.position);
     }

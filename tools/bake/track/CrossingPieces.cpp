@@ -20,8 +20,7 @@ void addPool(Builder& builder, Point from, Point to) {
     constexpr double kDepth = 70;
     constexpr double kWave = 128;
     const Points corners{from - Point{40, 10}, to + Point{40, kDepth}};
-    builder.add(ObjectType::TexturedRectangle, corners, Depth::Pool)
-        .set("imgname", builder.world().own("liquid.png"));
+    builder.add(ObjectType::TexturedRectangle, corners, Depth::Pool).set("imgname", builder.world().own("liquid.png"));
     builder.solid(ObjectType::GroundBox, {from, to + Point{0, kDepth - 20}}, GroundType::Hazard);
     const double span = corners[1].x - corners[0].x;
     const double waves = std::ceil(span / kWave);
@@ -141,10 +140,9 @@ void platform(Builder& builder, const Piece& piece) {
 
 /// A deck that sets off once the rider is aboard, and stays where it arrives.
 void addCarrier(Builder& builder, const Piece& piece, Point from, Point to) {
-    const int deck = addMovingDeck(
-        builder, {{from, 0, piece.number("wait", {0.05, 5}, 0.4)},
-                  {from, piece.number("speed", {60, 600}, 240), kForEver},
-                  {to, 0}});
+    const int deck = addMovingDeck(builder, {{from, 0, piece.number("wait", {0.05, 5}, 0.4)},
+                                             {from, piece.number("speed", {60, 600}, 240), kForEver},
+                                             {to, 0}});
     Object& trigger = builder.trigger(from.x, setMove(deck, true), setMove(deck, false));
     trigger.points = {from + Point{-40, 0}, from + Point{20, 300}};
 }

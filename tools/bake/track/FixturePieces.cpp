@@ -16,7 +16,8 @@ void nitro(Builder& builder, const Piece& piece) {
 
 void sign(Builder& builder, const Piece& piece) {
     const Point foot = builder.placeOf(piece);
-    const std::string kind = piece.choice("kind", {"go", "up", "down", "jump", "flip", "danger", "slow", "duck", "slippery"});
+    const std::string kind =
+        piece.choice("kind", {"go", "up", "down", "jump", "flip", "danger", "slow", "duck", "slippery"});
     builder.image("sign_" + kind, foot + Point{0, 56}, Depth::Supports);
     builder.reserve(foot.x - 60, foot.x + 60);
 }

@@ -92,8 +92,9 @@ void surface(Builder& builder, const Piece& piece) {
     builder.setSurface(*found);
 }
 
-constexpr PieceKind kKinds[] = {{"flat", flat}, {"slope", slope}, {"curve", curve}, {"hills", hills},    {"bumps", bumps},
-                                {"ramp", ramp}, {"drop", drop},   {"steps", steps}, {"surface", surface}};
+constexpr PieceKind kKinds[] = {{"flat", flat},   {"slope", slope}, {"curve", curve},
+                                {"hills", hills}, {"bumps", bumps}, {"ramp", ramp},
+                                {"drop", drop},   {"steps", steps}, {"surface", surface}};
 
 } // namespace
 

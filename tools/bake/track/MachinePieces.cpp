@@ -88,7 +88,8 @@ void mill(Builder& builder, const Piece& piece) {
 /// Starts a widget on its path at a fixed distance, so that the rider meets it in the same phase every time.
 void startOnApproach(Builder& builder, const Piece& piece, Object& widget, double x, double usualLead) {
     const int id = builder.idOf(widget);
-    builder.trigger(triggerPlace(piece, x, usualLead), fmt::format("setmove,{},1", id), fmt::format("setmove,{},0", id));
+    builder.trigger(triggerPlace(piece, x, usualLead), fmt::format("setmove,{},1", id),
+                    fmt::format("setmove,{},0", id));
 }
 
 void crusher(Builder& builder, const Piece& piece) {
@@ -120,7 +121,8 @@ void mine(Builder& builder, const Piece& piece) {
 void burner(Builder& builder, const Piece& piece) {
     const Point foot = builder.placeOf(piece);
     Object& flame = builder.animation("part_flame_", 4, 0.07, foot + Point{0, 84}, Depth::Hazards);
-    Object& heat = builder.solid(ObjectType::GroundBox, {foot - Point{16, 0}, foot + Point{16, 140}}, GroundType::Hazard);
+    Object& heat =
+        builder.solid(ObjectType::GroundBox, {foot - Point{16, 0}, foot + Point{16, 140}}, GroundType::Hazard);
     builder.image("part_burner", foot - Point{0, 12}, Depth::Fittings);
     const std::string delay = numberText(piece.number("delay", {0, 5}, 0.3));
     addSwitch(builder, triggerPlace(piece, foot.x, 700),
@@ -138,7 +140,8 @@ std::span<const PieceKind> machinePieces() {
 }
 
 void addSwitch(Builder& builder, double x, const std::string& onTrigger, const std::string& onReset) {
-    Object& lever = builder.animation("part_switch_", 4, 0.04, builder.onGround(x + 30) + Point{0, 36}, Depth::Supports);
+    Object& lever =
+        builder.animation("part_switch_", 4, 0.04, builder.onGround(x + 30) + Point{0, 36}, Depth::Supports);
     lever.set("enable", 0).set("loops", 1);
     builder.trigger(x, fmt::format("{};enable,{},1", onTrigger, builder.idOf(lever)), onReset);
     builder.reserve(x - 30, x + 90);

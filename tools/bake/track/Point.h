@@ -21,14 +21,24 @@ using Points = std::vector<Point>;
 constexpr double kPi = std::numbers::pi;
 constexpr double kPixelsPerMetre = 76;
 
-constexpr double radians(double angle) { return angle * kPi / 180; }
-constexpr double degrees(double angle) { return angle * 180 / kPi; }
+constexpr double radians(double angle) {
+    return angle * kPi / 180;
+}
+constexpr double degrees(double angle) {
+    return angle * 180 / kPi;
+}
 
-inline double length(Point v) { return std::hypot(v.x, v.y); }
-inline Point between(Point a, Point b, double share) { return a + (b - a) * share; }
+inline double length(Point v) {
+    return std::hypot(v.x, v.y);
+}
+inline Point between(Point a, Point b, double share) {
+    return a + (b - a) * share;
+}
 
 /// Degrees anticlockwise from the x axis.
-inline double heading(Point v) { return degrees(std::atan2(v.y, v.x)); }
+inline double heading(Point v) {
+    return degrees(std::atan2(v.y, v.x));
+}
 
 /// `v` turned anticlockwise by `angle` degrees.
 inline Point turned(Point v, double angle) {

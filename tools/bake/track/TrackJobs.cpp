@@ -13,9 +13,8 @@ void planTracks(const fs::path& content, Jobs& jobs) {
         if (file.extension() != ".track")
             continue;
         const std::string asset = "maps/" + file.stem().string() + ".xml";
-        Job job{asset, props, [=](Output& output) {
-                    output.write(asset, track::toXml(track::compileTrackFile(file, content)));
-                }};
+        Job job{asset, props,
+                [=](Output& output) { output.write(asset, track::toXml(track::compileTrackFile(file, content))); }};
         job.inputs.push_back(file);
         jobs.push_back(std::move(job));
     }

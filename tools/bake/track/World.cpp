@@ -8,9 +8,9 @@ namespace bake::track {
 namespace {
 
 constexpr std::array kSurfaces{
-    Surface{"grass", GroundType::Grass, 1, "lobed"}, Surface{"dirt", GroundType::Grit, 1, "smooth"},
-    Surface{"mud", GroundType::Grit, 0.4, "lobed"},  Surface{"sand", GroundType::Grit, 1, "lobed"},
-    Surface{"rock", GroundType::Smoke, 1, "smooth"}, Surface{"snow", GroundType::Snow, 0.9, "lobed"},
+    Surface{"grass", GroundType::Grass, 1, "lobed"},  Surface{"dirt", GroundType::Grit, 1, "smooth"},
+    Surface{"mud", GroundType::Grit, 0.4, "lobed"},   Surface{"sand", GroundType::Grit, 1, "lobed"},
+    Surface{"rock", GroundType::Smoke, 1, "smooth"},  Surface{"snow", GroundType::Snow, 0.9, "lobed"},
     Surface{"ice", GroundType::Plain, 0.1, "smooth"},
 };
 

@@ -17,7 +17,7 @@ struct Surface {
 };
 
 /// Bare walls, which have an outline and no strip.
-constexpr Surface kCliff{"cliff", GroundType::Plain, 0.3, "cliff"};
+inline constexpr Surface kCliff{"cliff", GroundType::Plain, 0.3, "cliff"};
 
 const Surface* findSurface(std::string_view name);
 
