@@ -59,6 +59,9 @@ GlWindow::~GlWindow() {
 std::optional<std::string> GlWindow::open(Size size, Mode mode) {
     if (auto failure = startVideo(mode))
         return failure;
+    // The game reads the frame's shape at once, before a window manager would have enlarged the window.
+    if (SDL_Rect display{}; mode == Mode::Fullscreen && SDL_GetDisplayBounds(0, &display) == 0)
+        size = {static_cast<float>(display.w), static_cast<float>(display.h)};
     chooseContextFormat();
     window_ = SDL_CreateWindow("Cliffhop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                                static_cast<int>(size.height), windowFlags(mode));
@@ -77,12 +80,15 @@ std::optional<std::string> GlWindow::startVideo(Mode mode) {
     if (mode == Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) {
+        // There can be no Wayland display, and looking for one prints a complaint of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!videoStarted_)
-        return fmt::format("there is no display to open a window on: {}", SDL_GetError());
-    if (mode != Mode::Offscreen && !hasDisplay())
+    if (mode != Mode::Offscreen && (!videoStarted_ || !hasDisplay()))
         return "there is no display to open a window on";
+    if (!videoStarted_)
+        return fmt::format("cannot draw off screen: {}", SDL_GetError());
     return std::nullopt;
 }
 

@@ -1,10 +1,23 @@
 #include "desktop/Installation.h"
 
+#include "engine/files/Files.h"
 #include "kit/base/Deployment.h"
+
+#include <fmt/core.h>
 
 #include <filesystem>
 
 namespace cliffhop {
+namespace {
+
+/// Up to here the 640-pixel art is enlarged too little to look soft.
+constexpr float kTallestPlainFrame = 760;
+
+std::string shippedSettings() {
+    return assetFolder() + "/settings.toml";
+}
+
+} // namespace
 
 std::string_view programVersion() {
     return CLIFFHOP_VERSION;
@@ -20,9 +33,26 @@ std::string assetFolder() {
 }
 
 std::optional<std::string> loadSettings(const std::string& overlay) {
-    if (auto failure = deployment().load(assetFolder() + "/settings.toml"))
+    if (auto failure = deployment().load(shippedSettings()))
         return failure;
     return overlay.empty() ? std::nullopt : deployment().load(overlay);
+}
+
+std::optional<std::string> prepareFolders(const std::string& dataFolder) {
+    if (!fileExists(shippedSettings()))
+        return fmt::format("the game's assets are not in {}", assetFolder());
+
+    std::error_code ignored; // Writing tells.
+    std::filesystem::create_directories(dataFolder, ignored);
+    const std::string probe = dataFolder + "/.probe";
+    if (dataFolder.empty() || !writeFileAtomically(probe, "probe"))
+        return fmt::format("cannot write to the data folder {}", dataFolder);
+    removeFile(probe);
+    return std::nullopt;
+}
+
+int contentScaleFor(float frameHeight) {
+    return frameHeight > kTallestPlainFrame ? 2 : 1;
 }
 
 } // namespace cliffhop

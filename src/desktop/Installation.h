@@ -18,4 +18,11 @@ std::string assetFolder();
 /// why it cannot.
 [[nodiscard]] std::optional<std::string> loadSettings(const std::string& overlay);
 
+/// Checks that the assets are there, makes `dataFolder` and checks that it takes files; or says in one line what is
+/// wrong.
+[[nodiscard]] std::optional<std::string> prepareFolders(const std::string& dataFolder);
+
+/// Which of the baked sizes of art suits a frame that is so many pixels tall.
+int contentScaleFor(float frameHeight);
+
 } // namespace cliffhop

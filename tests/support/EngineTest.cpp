@@ -13,6 +13,15 @@ namespace support {
 
 using namespace cliffhop;
 
+std::vector<std::string> filesPlayed(const std::vector<Audio::Event>& events) {
+    std::vector<std::string> played;
+    for (const Audio::Event& event : events) {
+        if (!event.file.empty())
+            played.push_back(event.file);
+    }
+    return played;
+}
+
 EngineTest::EngineTest() : config_{.assetFolder = assetFolder(), .writableFolder = folder_.path()} {
     restartEngine();
 }
@@ -73,12 +82,7 @@ void EngineTest::pressKey(Key key) {
 }
 
 std::vector<std::string> EngineTest::playedSounds() const {
-    std::vector<std::string> played;
-    for (const Audio::Event& event : audioEvents_) {
-        if (!event.file.empty())
-            played.push_back(event.file);
-    }
-    return played;
+    return filesPlayed(audioEvents_);
 }
 
 } // namespace support

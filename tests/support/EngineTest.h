@@ -14,6 +14,9 @@
 
 namespace support {
 
+/// The files that those events played, in order.
+std::vector<std::string> filesPlayed(const std::vector<engine::Audio::Event>& events);
+
 /// An engine on the baked assets and an empty writable folder, with the shipped settings except that every service
 /// is at kClosedUrl. No application is launched and no scene runs until the test says so.
 class EngineTest : public testing::Test {

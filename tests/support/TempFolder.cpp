@@ -3,7 +3,6 @@
 #include "engine/files/Files.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -12,18 +11,13 @@ namespace support {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() : path_(fs::temp_directory_path() / "cliffhop-XXXXXX") {
-    if (!mkdtemp(path_.data()))
+TempFolder::TempFolder() {
+    if (path().empty())
         throw std::runtime_error("cannot make a temporary folder");
 }
 
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
 std::string TempFolder::path(std::string_view name) const {
-    return fs::path(path_) / name;
+    return fs::path(path()) / name;
 }
 
 std::string TempFolder::write(std::string_view name, std::string_view bytes) const {
@@ -40,7 +34,7 @@ std::string TempFolder::read(std::string_view name) const {
 
 std::vector<std::string> TempFolder::names() const {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path_))
+    for (const fs::directory_entry& entry : fs::directory_iterator(path()))
         names.push_back(entry.path().filename());
     std::ranges::sort(names);
     return names;

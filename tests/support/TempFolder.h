@@ -1,5 +1,7 @@
-// A new, empty folder that is removed with everything in it.
+// A folder for one test, removed afterwards with everything in it.
 #pragma once
+
+#include "drive/ScratchFolder.h"
 
 #include <string>
 #include <string_view>
@@ -10,11 +12,8 @@ namespace support {
 class TempFolder {
 public:
     TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
 
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return folder_.path(); }
     std::string path(std::string_view name) const;
 
     /// Writes a file, making the folders in its name, and returns its full path.
@@ -25,7 +24,7 @@ public:
     std::vector<std::string> names() const;
 
 private:
-    std::string path_;
+    cliffhop::ScratchFolder folder_;
 };
 
 } // namespace support

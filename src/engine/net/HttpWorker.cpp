@@ -1,6 +1,7 @@
 #include "engine/net/HttpWorker.h"
 
 #include <algorithm>
+#include <csignal>
 #include <utility>
 
 namespace engine {
@@ -12,6 +13,15 @@ CURLM* newMultiHandle() {
     // Never undone: an abandoned name lookup may outlive the worker.
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     return curl_multi_init();
+}
+
+/// A peer that hangs up in the middle of a TLS write raises SIGPIPE; other signals are for the main thread.
+void blockSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int number : {SIGPIPE, SIGINT, SIGTERM})
+        sigaddset(&signals, number);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
 } // namespace
@@ -57,6 +67,7 @@ void HttpWorker::awaitOutcomes(std::chrono::milliseconds patience, std::chrono::
 }
 
 void HttpWorker::run() {
+    blockSignals();
     while (admitQueued()) {
         int stillRunning = 0;
         curl_multi_perform(multi_, &stillRunning);

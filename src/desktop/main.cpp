@@ -1,0 +1,68 @@
+// cliffhop: the game in a desktop window.
+#include "desktop/Arguments.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/Installation.h"
+#include "desktop/MainLoop.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "game/Game.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <filesystem>
+
+namespace cliffhop {
+namespace {
+
+EngineConfig configFor(const GlWindow& window, const std::string& dataFolder) {
+    return {.assetFolder = assetFolder(),
+            .writableFolder = std::filesystem::absolute(dataFolder),
+            .frameSize = window.frameSize(),
+            // The art is chosen once, and the window may be maximised at any time.
+            .contentScale = contentScaleFor(std::max(window.frameSize().height, window.displayPixelHeight()))};
+}
+
+/// Plays until the player stops, or says in one line why it cannot.
+std::optional<std::string> play(const LaunchOptions& options, GlWindow::Mode mode) {
+    if (options.dataFolder.empty())
+        return "there is no home folder to save in: name a folder with --data";
+    if (auto failure = prepareFolders(options.dataFolder))
+        return failure;
+    if (auto failure = loadSettings(options.settingsFile))
+        return failure;
+
+    GlWindow window;
+    if (auto failure = window.open(options.size, mode))
+        return failure;
+    window.setIcon(assetFolder() + "/icon.png");
+
+    DesktopHost host;
+    Engine engine(host, configFor(window, options.dataFolder));
+    if (!audio().openDevice())
+        logLine("There is no sound device: playing in silence.");
+    if (auto failure = engine.launch(makeGame()))
+        return failure;
+    MainLoop(engine, window).run();
+    return std::nullopt;
+}
+
+} // namespace
+} // namespace cliffhop
+
+int main(int argc, char** argv) {
+    using namespace cliffhop;
+
+    LaunchOptions options{.dataFolder = userDataFolder()};
+    bool fullscreen = false;
+    CLI::App program("Cliffhop, a motorbike stunt-racing game.", "cliffhop");
+    program.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    if (const auto status = parseArguments(program, options, argc, argv))
+        return *status;
+
+    if (const auto failure = play(options, fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed)) {
+        fmt::print(stderr, "cliffhop: {}\n", *failure);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

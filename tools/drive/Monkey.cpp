@@ -1,0 +1,94 @@
+#include "drive/Monkey.h"
+
+#include "drive/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Layer.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Menu.h"
+
+namespace cliffhop {
+namespace {
+
+constexpr Key kRidingKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::A, Key::S, Key::D};
+constexpr const char* kTexts[] = {"a", "Rider", "7", " ", "%s%n", "<&\">", "赛车", "バイク", "\n"};
+constexpr int kLongestPauseFrames = 24;
+
+bool isButtonFace(const Sighting& sighting) {
+    const Node* parent = sighting.node->parent();
+    return dynamic_cast<const MenuItem*>(parent) || dynamic_cast<const Button*>(parent);
+}
+
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : driver_(driver) {}
+
+    void act() {
+        const int roll = below(100);
+        if (input().textSink() && roll < 30)
+            input().postText(anyOf(kTexts));
+        else if (roll < 50)
+            driver_.tap(anyButton());
+        else if (roll < 68)
+            driver_.tap(anyPoint());
+        else if (roll < 78)
+            dragAnywhere();
+        else if (roll < 96)
+            pushOrReleaseKey();
+        else
+            driver_.pressKey(input().textSink() ? Key::Backspace : Key::Back);
+        driver_.runFrames(1 + below(kLongestPauseFrames));
+    }
+
+    void letGo() {
+        for (const Key key : kRidingKeys)
+            input().postKey(key, false);
+        driver_.runFrames(1);
+    }
+
+private:
+    // The standard distributions differ between libraries, and a seed must mean the same run everywhere.
+    int below(std::size_t limit) { return static_cast<int>(driver_.random()() % limit); }
+
+    template <class Choices>
+    std::ranges::range_value_t<Choices> anyOf(const Choices& choices) {
+        return choices[below(std::size(choices))];
+    }
+
+    Vec2 anyPoint() {
+        const Size window = windowSize();
+        return {static_cast<float>(below(static_cast<std::size_t>(window.width))),
+                static_cast<float>(below(static_cast<std::size_t>(window.height)))};
+    }
+
+    /// Blind taps alone would seldom get far.
+    Vec2 anyButton() {
+        std::vector<Sighting> buttons = everythingOnScreen();
+        std::erase_if(buttons, [](const Sighting& one) { return !isButtonFace(one) || !one.isUncovered(); });
+        return buttons.empty() ? anyPoint() : anyOf(buttons).point;
+    }
+
+    void dragAnywhere() {
+        const Vec2 from = anyPoint();
+        const Vec2 to = anyPoint();
+        driver_.drag(from, to, 0.05 * (1 + below(8)));
+    }
+
+    void pushOrReleaseKey() {
+        const Key key = anyOf(kRidingKeys);
+        driver_.setKey(key, below(2) == 0);
+    }
+
+    Driver& driver_;
+};
+
+} // namespace
+
+void playAtRandom(Driver& driver, double seconds) {
+    const std::int64_t endMs = driver.host().wallClockMs() + std::llround(seconds * 1000);
+    Monkey monkey(driver);
+    while (driver.isRunning() && driver.host().wallClockMs() < endMs)
+        monkey.act();
+    monkey.letGo();
+}
+
+} // namespace cliffhop
