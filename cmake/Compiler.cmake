@@ -28,3 +28,8 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+if(CLIFFHOP_SANITIZE)
+    add_library(cliffhop_sanitizer_setup OBJECT ${PROJECT_SOURCE_DIR}/tools/sanitize/Setup.cpp)
+    link_libraries($<TARGET_OBJECTS:cliffhop_sanitizer_setup>)
+endif()

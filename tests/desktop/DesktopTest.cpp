@@ -1,0 +1,96 @@
+#include "desktop/DesktopHost.h"
+#include "desktop/FramePacer.h"
+#include "desktop/InputDevices.h"
+#include "engine/scene/Director.h"
+#include "support/EngineTest.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace cliffhop {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(FramePacer, TakesSixtyStepsASecondOnAnyDisplay) {
+    for (const int hertz : {24, 50, 60, 75, 144, 240}) {
+        const FramePacer::Clock::time_point start;
+        FramePacer pacer(start);
+        int steps = 0;
+        for (int frame = 0; frame <= 10 * hertz; ++frame)
+            steps += pacer.takeSteps(start + 1'000'000'000ns * frame / hertz);
+        EXPECT_EQ(steps, 601) << hertz;
+    }
+}
+
+TEST(FramePacer, ForgetsALongStall) {
+    const FramePacer::Clock::time_point start;
+    FramePacer pacer(start);
+    EXPECT_EQ(pacer.takeSteps(start + 1min), FramePacer::kMaxCatchUp);
+    EXPECT_EQ(pacer.takeSteps(pacer.nextStep() - 1ns), 0);
+    EXPECT_EQ(pacer.takeSteps(pacer.nextStep()), 1);
+}
+
+TEST(DesktopHost, OpensOnlyWebAndMailLinks) {
+    for (const char* link : {"https://a.invalid/?q=$(x);y", "http://a.invalid/赛", "mailto:?subject=Hi"})
+        EXPECT_EQ(desktopLink(link), link);
+    for (const char* link : {"", "--help", "/bin/sh", "file:///etc/passwd", "ssh://a.invalid", "http://a.invalid --x",
+                             "http://a.invalid\n", "market://details?id=other"})
+        EXPECT_EQ(desktopLink(link), std::nullopt) << link;
+    EXPECT_THAT(desktopLink("market://details?id=com.larkvale.games.cliffhop").value(), testing::StartsWith("mailto:"));
+}
+
+TEST(DesktopHost, SpeaksTheLanguageOfTheLocale) {
+    const std::tuple<const char*, const char*, DeviceLanguage> cases[] = {
+        {"", "zh_CN.UTF-8", DeviceLanguage::Chinese}, {"ja_JP", "zh_CN", DeviceLanguage::Japanese},
+        {"", "en_GB", DeviceLanguage::English},       {"", "jam_JM", DeviceLanguage::Other},
+        {"", "", DeviceLanguage::English},
+    };
+    unsetenv("LANGUAGE");
+    unsetenv("LC_MESSAGES");
+    for (const auto& [all, lang, expected] : cases) {
+        setenv("LC_ALL", all, 1);
+        setenv("LANG", lang, 1);
+        EXPECT_EQ(DesktopHost().deviceLanguage(), expected) << all << " " << lang;
+    }
+}
+
+using InputDevicesTest = support::EngineTest;
+
+TEST_F(InputDevicesTest, TheLeftMouseButtonIsAFingerInDesignPixels) {
+    config_.frameSize = {600, 320}; // Half size, with bars of 60 pixels.
+    restartEngine();
+    enableDrawing();
+    director().setDesignSize({960, 640});
+    std::vector<std::string> heard;
+    const auto note = [&heard](const char* phase) {
+        return [&heard, phase](const Touch& touch) {
+            heard.push_back(fmt::format("{} {:.0f} {:.0f}", phase, touch.position.x, touch.position.y));
+        };
+    };
+    showScene().listen(TouchListener{.moved = note("moved"), .ended = note("ended"), .cancelled = note("cancelled")});
+
+    InputDevices devices(window_);
+    const auto click = [&](Uint32 type, Uint8 button, int x, int y) {
+        devices.handle({.button = {.type = type, .button = button, .x = x, .y = y}});
+        runFrames(1);
+    };
+    const auto move = [&](int x, int y) {
+        devices.handle({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}});
+        runFrames(1);
+    };
+    click(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 100);
+    move(100, 120);
+    click(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100);
+    move(110, 20);
+    click(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 110, 20);
+    click(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 160);
+    devices.releaseEverything();
+    move(310, 160);
+    EXPECT_THAT(heard, testing::ElementsAre("moved 100 600", "ended 100 600", "cancelled 480 320"));
+}
+
+} // namespace
+} // namespace cliffhop
