@@ -44,8 +44,10 @@ TEST(DesktopHost, OpensOnlyWebAndMailLinks) {
 
 TEST(DesktopHost, SpeaksTheLanguageOfTheLocale) {
     const std::tuple<const char*, const char*, DeviceLanguage> cases[] = {
-        {"", "zh_CN.UTF-8", DeviceLanguage::Chinese}, {"ja_JP", "zh_CN", DeviceLanguage::Japanese},
-        {"", "en_GB", DeviceLanguage::English},       {"", "jam_JM", DeviceLanguage::Other},
+        {"", "zh_CN.UTF-8", DeviceLanguage::Chinese},
+        {"ja_JP", "zh_CN", DeviceLanguage::Japanese},
+        {"", "en_GB", DeviceLanguage::English},
+        {"", "jam_JM", DeviceLanguage::Other},
         {"", "", DeviceLanguage::English},
     };
     unsetenv("LANGUAGE");

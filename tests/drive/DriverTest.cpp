@@ -43,15 +43,18 @@ protected:
     /// A button that shows `caption` and notes `name` when it is tapped.
     Node* button(const char* caption, Vec2 position, const char* name) {
         const auto note = [this, name](MenuItem&) { tapped_.emplace_back(name); };
-        return scene().add(make<Menu>(), Vec2{})->add(make<MenuItem>(make<Captioned>(caption), nullptr, nullptr, note), position);
+        return scene()
+            .add(make<Menu>(), Vec2{})
+            ->add(make<MenuItem>(make<Captioned>(caption), nullptr, nullptr, note), position);
     }
 
     /// "" when the script runs to its end.
     std::string run(std::string_view script) { return driver_.run(script).value_or(""); }
 
     support::TempFolder folder_;
-    DriveOptions options_{{.dataFolder = folder_.path()}, DeviceLanguage::English, "2026-01-31T12:00:00", 7,
-                          [] { return std::make_unique<EmptyStage>(); }};
+    DriveOptions options_{{.dataFolder = folder_.path()}, DeviceLanguage::English, "2026-01-31T12:00:00", 7, [] {
+                              return std::make_unique<EmptyStage>();
+                          }};
     Driver driver_;
     std::vector<std::string> tapped_;
 };

@@ -23,7 +23,9 @@ protected:
     HttpReply get(std::string url) { return fetch({.url = std::move(url), .label = "errand"}); }
 
     void redirect(std::string path, const std::string& to) {
-        server_.handle(std::move(path), [to](const auto&) { return LoopbackServer::Reply{"", 302, {{"Location", to}}}; });
+        server_.handle(std::move(path), [to](const auto&) {
+            return LoopbackServer::Reply{"", 302, {{"Location", to}}};
+        });
     }
 
     LoopbackServer server_;

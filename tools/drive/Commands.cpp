@@ -20,9 +20,10 @@ constexpr int kStillFrames = 3;
 constexpr double kDragSeconds = 0.3;
 
 constexpr std::pair<std::string_view, Key> kKeys[] = {
-    {"back", Key::Back}, {"escape", Key::Back}, {"backspace", Key::Backspace}, {"enter", Key::Enter},
-    {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},               {"down", Key::Down},
-    {"a", Key::A},       {"s", Key::S},         {"d", Key::D},
+    {"back", Key::Back},   {"escape", Key::Back}, {"backspace", Key::Backspace},
+    {"enter", Key::Enter}, {"left", Key::Left},   {"right", Key::Right},
+    {"up", Key::Up},       {"down", Key::Down},   {"a", Key::A},
+    {"s", Key::S},         {"d", Key::D},
 };
 
 double numberAt(Arguments arguments, std::size_t index, double fallback = 0) {
