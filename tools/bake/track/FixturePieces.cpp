@@ -77,6 +77,7 @@ void logs(Builder& builder, const Piece& piece) {
     for (int i = 0; i < count; ++i) {
         const Point centre = builder.onGround(foot.x + i * spacing) + Point{0, height - kRadius};
         builder.circle("part_log", centre, kRadius, 1).set("body_type", 1);
+        builder.reserve(centre.x - 2 * kRadius, centre.x + 2 * kRadius);
     }
 }
 

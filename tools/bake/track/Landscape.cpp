@@ -48,13 +48,15 @@ Points band(Points lower, const Points& upper) {
 
 void addFills(Builder& builder, const Ground& ground) {
     constexpr double kShadeDepth = 46;
+    constexpr double kBareShadeDepth = 12;
+    const auto isBare = [&](double x) { return &ground.surfaceAt(x) == &kCliff; };
     for (double from = 0; from < ground.end().x; from += kChunk) {
         const double to = std::min(from + kChunk, ground.end().x);
         const Points top = ground.section(from, to);
         const Points bedrock = bedrockLine(ground, from, to);
         Points shade = top;
         for (Point& point : shade)
-            point.y -= kShadeDepth;
+            point.y -= isBare(point.x - 1) && isBare(point.x + 1) ? kBareShadeDepth : kShadeDepth;
         builder.fill(builder.world().own("bedrock"), band({{from, 0}, {to, 0}}, bedrock), Depth::Bedrock);
         builder.fill(builder.world().own("soil"), band(bedrock, top), Depth::Soil);
         builder.fill("ground_shade", band(shade, top), Depth::Shade);
@@ -71,7 +73,7 @@ public:
         Range scale;
         double maxSlope;
         bool upright; ///< Otherwise it leans with the ground.
-        bool exclusive = false;
+        bool exclusive = false; ///< Stands well away from the props placed so far, and keeps later ones off.
     };
 
     void scatter(const std::vector<Prop>& props, const Rule& rule) {
@@ -93,7 +95,16 @@ private:
     // The standard distributions differ from one library to the next; the generator does not.
     double roll(Range range) { return range.low + (range.high - range.low) * (random_() % 1000) / 1000; }
 
+    bool hasPropNear(double x) const {
+        constexpr double kNear = 2000;
+        return std::ranges::any_of(builder_.objects(), [x](const Object& object) {
+            return object.depth == Depth::Props && std::abs(object.position.x - x) < kNear;
+        });
+    }
+
     bool place(const Prop& prop, double x, const Rule& rule) {
+        if (rule.exclusive && hasPropNear(x))
+            return false;
         const double scale = roll(rule.scale);
         const double half = prop.size.x * scale / 2;
         const Bounds under = ground_.bounds(x - half, x + half);

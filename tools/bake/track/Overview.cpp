@@ -162,6 +162,9 @@ private:
         for (Point point : outline)
             cairo_line_to(pen_, point.x, point.y);
         cairo_save(pen_);
+        // Cairo cannot place a pattern more than 32767 pixels away, so its origin follows in whole repeats.
+        const double repeat = cairo_image_surface_get_width(art_.picture(texture));
+        cairo_translate(pen_, std::floor(outline.front().x / repeat) * repeat, 0);
         cairo_scale(pen_, 1, -1);
         cairo_set_antialias(pen_, CAIRO_ANTIALIAS_NONE); // As in the game; otherwise chunks show their seams.
         useRepeating(texture);
