@@ -72,7 +72,7 @@ public:
         Range spacing;
         Range scale;
         double maxSlope;
-        bool upright; ///< Otherwise it leans with the ground.
+        bool upright;           ///< Otherwise it leans with the ground.
         bool exclusive = false; ///< Stands well away from the props placed so far, and keeps later ones off.
     };
 
