@@ -330,7 +330,7 @@ private:
     std::unique_ptr<Config> config_;
     std::unique_ptr<Sound> sound_;
     std::unique_ptr<GameStates> states_;
-    std::shared_ptr<RacingNetworkHelp> webClient_;
+    std::unique_ptr<RacingNetworkHelp> webClient_;
 };
 
 /// The running game.

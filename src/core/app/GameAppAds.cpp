@@ -1,9 +1,12 @@
 // Which banner is shown, the kit's or the platform's; full-screen ads; and the kit's promotion of other games.
 #include "core/app/GameApp.h"
+#include "kit/base/KvBaseManagement.h"
 
 namespace cliffhop {
 
-void GameApp::startKit() {}
+void GameApp::startKit() {
+    KvBaseManagement::getInstance().initialize();
+}
 
 void GameApp::setAdView(bool visible, Node* /*parent*/) {
     bannerWanted_ = visible;

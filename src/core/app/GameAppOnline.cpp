@@ -3,10 +3,19 @@
 #include "core/app/StringTable.h"
 #include "core/base/ListText.h"
 #include "core/save/GameStates.h"
+#include "online/client/RacingNetworkHelp.h"
 
 namespace cliffhop {
+namespace {
 
-void GameApp::startWebClient() {}
+constexpr int kServiceAppId = 1;
+constexpr int kServiceVersionCode = 3;
+
+} // namespace
+
+void GameApp::startWebClient() {
+    webClient_ = std::make_unique<RacingNetworkHelp>(kServiceAppId, kServiceVersionCode);
+}
 
 KvMultiGameRecord* GameApp::getMultiGameRecord(int gameId) const {
     return states_->getTagGameRecord(gameId);

@@ -50,7 +50,7 @@ public:
     void setAdMobInterID(std::string value) { adMobInterId_ = std::move(value); }
 
 private:
-    void onSecondEvent(float seconds);
+    static void onSecondEvent(float seconds);
     static void onLogKvTrackingEventCallback(TransferResult result, const std::string& body);
     static void onLogKvTrackingEventFailed();
 
