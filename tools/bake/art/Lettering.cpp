@@ -23,9 +23,10 @@ constexpr double kCjkScale = 0.88;
 
 using Layout = Owned<PangoLayout, g_object_unref>;
 
+/// Without bounds, because Cairo leaves out the glyphs that lie more than ten letters beyond a surface's edge.
 cairo_t* scratchCanvas() {
     thread_local const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     thread_local const Owned<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
     return canvas.get();
 }
