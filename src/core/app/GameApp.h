@@ -149,6 +149,7 @@ public:
     void addMapResFile(const std::string& plist);
     void removeMapResFile(const std::string& plist);
     void clearMapResFile();
+    const std::set<std::string>& loadedMapSheets() const { return mapSheets_; }
     void addRoleResFile(const std::string& plist);
     void removeRoleResFile(const std::string& plist);
     void clearRoleResFile();

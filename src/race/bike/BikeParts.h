@@ -5,13 +5,11 @@
 #include "kit/base/Namespace.h"
 
 #include <array>
-#include <string>
-#include <string_view>
 
 namespace cliffhop {
 
-class KvMotorModel;
-class KvRiderModel;
+struct KvMotorModel;
+struct KvRiderModel;
 
 /// In the order of a race record's frame.
 enum class BikePart {
@@ -44,8 +42,5 @@ using BikeSprites = PerPart<Ref<Sprite>>;
 /// `depth` + 2 to `depth` + 7.
 BikeSprites addBikeSprites(Node& layer, const KvMotorModel& motor, const KvRiderModel& rider, int depth,
                            int wheelDepth);
-
-/// `pattern` with `number` in the place of its "%d".
-std::string numberedFrame(std::string_view pattern, int number);
 
 } // namespace cliffhop

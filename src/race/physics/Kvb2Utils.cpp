@@ -1,7 +1,8 @@
 #include "race/physics/Kvb2Utils.h"
 
+#include "core/base/ListText.h"
+
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -9,20 +10,6 @@ namespace cliffhop::Kvb2Utils {
 
 float getNumber(std::string_view text) {
     return static_cast<float>(std::strtod(std::string(text).c_str(), nullptr));
-}
-
-int getInteger(std::string_view text) {
-    const long long value = std::strtoll(std::string(text).c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    while (!text.empty()) {
-        pieces.push_back(text.substr(0, text.find(separator)));
-        text.remove_prefix(std::min(pieces.back().size() + 1, text.size()));
-    }
-    return pieces;
 }
 
 std::string_view getCmdParam(std::string_view text, int index, char separator) {
@@ -48,8 +35,10 @@ Rect getRectByStr(std::string_view text) {
 int getPosArrayByStr(std::string_view text, std::vector<Vec2>& points) {
     points.clear();
     if (text.size() > 3) {
-        for (const std::string_view piece : split(text, '|'))
-            points.push_back(getVec2ByStr(piece));
+        for (const std::string_view piece : splitText(text, '|')) {
+            if (!piece.empty())
+                points.push_back(getVec2ByStr(piece));
+        }
     }
     return static_cast<int>(points.size());
 }

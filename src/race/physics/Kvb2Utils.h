@@ -15,14 +15,9 @@ inline b2Vec2 getB2Pos(Vec2 pixels) {
     return toMetres(pixels);
 }
 
-/// The number that `text` starts with.
+/// The number that `text` starts with. Unlike toFloat() it lets "inf" and "nan" through, to be refused.
 float getNumber(std::string_view text);
-/// The same for a whole number; one beyond an int is the nearest int.
-int getInteger(std::string_view text);
-
-/// The pieces between separators; none follows a separator at the very end.
-std::vector<std::string_view> split(std::string_view text, char separator);
-/// The piece at `index`, or an empty one.
+/// The piece at `index` between separators, or an empty one.
 std::string_view getCmdParam(std::string_view text, int index, char separator);
 
 /// "x,y".

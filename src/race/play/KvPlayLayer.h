@@ -24,8 +24,8 @@ namespace cliffhop {
 class DestructionListener;
 class KvGameMap;
 class KvMapNoObj;
-class KvStageDate;
 class RaceContacts;
+struct KvStageDate;
 
 class KvPlayLayer : public Layer,
                     private KvMotorCarObjDelegate,

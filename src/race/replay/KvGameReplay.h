@@ -79,7 +79,7 @@ private:
     int frame_ = 0; // The one played toward.
     int step_ = 0;  // Since the frame before it.
     bool over_ = true;
-    std::vector<KvMapRecEvent> eventsToCome_;
+    std::vector<KvMapRecEvent> eventsToCome_; // The next one is the last.
     Vec2 position_;
     BikeSprites sprites_;
     Ref<Sprite> namePlate_;

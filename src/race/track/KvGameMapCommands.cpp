@@ -1,5 +1,6 @@
 #include "race/track/KvGameMap.h"
 
+#include "core/base/ListText.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
 #include "race/physics/Kvb2Utils.h"
@@ -32,7 +33,7 @@ void applyLForceToMapObj(KvMapWidget& widget, Vec2 impulse) {
 } // namespace
 
 void KvGameMap::executeMapCmd(std::string_view text) {
-    for (const std::string_view command : Kvb2Utils::split(text, ';')) {
+    for (const std::string_view command : splitText(text, ';')) {
         if (command.size() <= 2)
             return;
         executeOne(command);
@@ -42,7 +43,7 @@ void KvGameMap::executeMapCmd(std::string_view text) {
 void KvGameMap::executeOne(std::string_view command) {
     const auto field = [&](int index) { return Kvb2Utils::getCmdParam(command, index, ','); };
     const std::string_view name = field(0);
-    const int id = Kvb2Utils::getInteger(field(1));
+    const int id = toInt(field(1));
     const std::array numbers{Kvb2Utils::getNumber(field(2)), Kvb2Utils::getNumber(field(3)),
                              Kvb2Utils::getNumber(field(4))};
     if (!std::ranges::all_of(numbers, isSaneNumber))

@@ -1,5 +1,6 @@
 #include "race/track/KvMapWidget.h"
 
+#include "core/base/ListText.h"
 #include "engine/render/Sprite.h"
 #include "race/physics/Bodies.h"
 #include "race/physics/Kvb2Utils.h"
@@ -38,7 +39,9 @@ void KvMapWidget::readPath(TrackFields& fields) {
     const auto text = fields.get<std::string>("mps");
     if (text.size() <= 3)
         return;
-    for (const std::string_view entry : Kvb2Utils::split(text, '|')) {
+    for (const std::string_view entry : splitText(text, '|')) {
+        if (entry.empty())
+            continue;
         const auto number = [&](int index) {
             return fields.checked(Kvb2Utils::getNumber(Kvb2Utils::getCmdParam(entry, index, ',')));
         };

@@ -1,5 +1,6 @@
 #include "race/track/TrackFields.h"
 
+#include "core/base/ListText.h"
 #include "race/physics/Kvb2Utils.h"
 
 #include <tinyxml2.h>
@@ -30,12 +31,12 @@ void TrackFields::read(const char* name, std::string& value) {
 
 void TrackFields::read(const char* name, int& value) {
     if (const auto found = text(name))
-        value = Kvb2Utils::getInteger(*found);
+        value = toInt(*found);
 }
 
 void TrackFields::read(const char* name, bool& value) {
     if (const auto found = text(name))
-        value = Kvb2Utils::getInteger(*found) == 1;
+        value = toInt(*found) == 1;
 }
 
 void TrackFields::read(const char* name, float& value) {

@@ -1,7 +1,7 @@
 #include "race/track/TrackFile.h"
 
+#include "core/base/ListText.h"
 #include "engine/base/Log.h"
-#include "race/physics/Kvb2Utils.h"
 #include "race/track/Chains.h"
 #include "race/track/KvGroundObj.h"
 #include "race/track/KvJointObj.h"
@@ -44,7 +44,7 @@ Ref<KvMapObject> makeObject(moTypes type) {
 
 Ref<KvMapObject> readObject(const XMLElement& element) {
     const char* attribute = element.Attribute("t");
-    const int type = Kvb2Utils::getInteger(attribute ? attribute : "");
+    const int type = toInt(attribute ? attribute : "");
     Ref<KvMapObject> object = makeObject(static_cast<moTypes>(type));
     if (!object)
         return nullptr;
@@ -89,7 +89,7 @@ std::optional<TrackFile> parseTrackFile(std::string_view xml) {
     fields.read("map_bg", track.background);
 
     const auto preloads = fields.get<std::string>("preloads");
-    for (const std::string_view sheet : Kvb2Utils::split(preloads, ';')) {
+    for (const std::string_view sheet : splitText(preloads, ';')) {
         if (!sheet.empty())
             track.sheets.push_back(fmt::format("{}.plist", sheet));
     }
