@@ -51,9 +51,13 @@ std::unique_ptr<KvMotorCarObj> KvMotorCarObj::initMotorCar(b2World& world, Node&
 
 KvMotorCarObj::KvMotorCarObj(b2World& world, Node& layer, Vec2 start, const KvMotorModel& motor,
                              const KvRiderModel& rider, int playerIndex)
-    : motorModel_(motor), riderModel_(rider), playerIndex_(playerIndex),
-      highPerformance_(app().isHighPerformanceDevice()), values_(DrivingValues::of(motor.current(), rider.base)),
-      rig_(world, start, motor, values_, *this), sprites_(addBikeSprites(layer, motor, rider, kBikeDepth, kBikeDepth)),
+    : motorModel_(motor),
+      riderModel_(rider),
+      playerIndex_(playerIndex),
+      highPerformance_(app().isHighPerformanceDevice()),
+      values_(DrivingValues::of(motor.current(), rider.base)),
+      rig_(world, start, motor, values_, *this),
+      sprites_(addBikeSprites(layer, motor, rider, kBikeDepth, kBikeDepth)),
       effectLayer_(layer.add(make<Node>(), start, kEffectDepth)),
       deadHeadFrames_(numberedFrames(rider.deadHeadPicture, rider.deadHeadFrames)) {
     rig_.dress(sprites_);

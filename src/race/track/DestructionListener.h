@@ -1,4 +1,5 @@
-// Tells track objects of the fixtures and joints that Box2D destroys along with a body, so that none is destroyed twice.
+// Tells track objects of the fixtures and joints that Box2D destroys along with a body, so that none is destroyed
+// twice.
 #pragma once
 
 #include <box2d/b2_world_callbacks.h>
