@@ -18,6 +18,16 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+/// Mix_LoadWAV() would leave a damaged file open.
+Mix_Chunk* decodeEffect(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file)
+        return nullptr;
+    Mix_Chunk* effect = Mix_LoadWAV_RW(file, SDL_FALSE);
+    SDL_RWclose(file);
+    return effect;
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
@@ -72,7 +82,7 @@ void Mixer::setMusicVolume(float volume) {
 bool Mixer::loadEffect(const std::string& path) {
     const auto [entry, isNew] = effects_.try_emplace(path);
     if (isNew)
-        entry->second = Mix_LoadWAV(path.c_str());
+        entry->second = decodeEffect(path);
     return entry->second != nullptr;
 }
 
