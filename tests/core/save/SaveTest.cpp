@@ -1,0 +1,251 @@
+#include "../SmallGame.h"
+#include "core/save/GameDataMananger.h"
+#include "core/save/zipUtility.h"
+#include "engine/files/Files.h"
+#include "kit/base/Deployment.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace cliffhop {
+namespace {
+
+using testing::HasSubstr;
+
+class Save : public support::SmallGame {
+protected:
+    std::string documentIn(std::string_view file) const {
+        return unpackZip(folder_.path(file), deployment().appId).value_or("");
+    }
+
+    void saveCoins(int coins) {
+        states().setMoney(coins);
+        ASSERT_TRUE(states().FlushGameData());
+    }
+
+    /// Leaves `backup` coins in the backup and `current` in the save.
+    void saveTwoGenerations(int backup, int current) {
+        saveCoins(backup);
+        host_.skipSeconds(11);
+        saveCoins(current);
+    }
+
+    /// Starts the game on a save that holds these elements and is of today.
+    void startWith(const std::string& elements) {
+        killGame();
+        ASSERT_TRUE(
+            packZip(folder_.path("mdt.xml"),
+                    "<Root>" + elements +
+                        "<is_first>false</is_first><fixed_code>1</fixed_code><update_day>15</update_day></Root>",
+                    deployment().appId));
+        ASSERT_EQ(launch(), std::nullopt);
+    }
+
+    enum Outcome { kSaved, kRefused, kKilled };
+
+    /// Flushes in a copy of this process whose files cannot grow beyond `bytes`: there it dies, or its write fails.
+    static int flushWithRoomFor(rlim_t bytes, bool dies) {
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, dies ? +[](int) { _exit(kKilled); } : SIG_IGN);
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            _exit(states().FlushGameData() ? kSaved : kRefused);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(Save, ProgressSurvivesARestartInTheStoredFormat) {
+    states().setMoney(1500);
+    states().setIsShake(false);
+    states().setNetPlayerName("<A&B>");
+    states().setLast7DaysTime(5'000'000'000);
+    states().setCurTournamentState(TournamentState::Failed);
+    states().addItemByCmd("10,25|11,1|20,2");
+    KvStageDate& stage = tables().maps[0].stages[1];
+    stage.setStageState(1);
+    stage.setStageLevel(3);
+    stage.setBestTime(31.256789f);
+    tables().maps[0].lastStage = 2;
+    tables().riders[1].setIsUnlocked(1);
+    KvMotorUpgradeType& part = tables().motors[0].upgradeTypes[0];
+    part.setCurLevel(2);
+    part.setCurUpgradeLevel(3);
+    part.setCurUpgradeTime(5'000'000'000);
+    tables().dailyMissions[0].setCurSchedule(3);
+    tables().activenessAwards[1].setIsFinished(1);
+    tables().integralAwards[0].setIsFinished(0);
+    tables().signInDays[0].setIsFinished(1);
+    tables().tournaments[0].setCurSchedule(4);
+    accept(kBuyParts).setCurSchedule(1);
+
+    // The second round stores what the first has read back.
+    for (int round = 0; round < 2; ++round) {
+        restartGame();
+        const std::string document = documentIn("mdt.xml");
+        EXPECT_THAT(document, testing::StartsWith("<?1.0?>\n<Root>\n    <"));
+        for (const char* element : {
+                 "<money>1500<",
+                 "<is_shake>false<",
+                 "<net_player_name>&lt;A&amp;B&gt;<",
+                 "<last_7days_dt>5000000000.000000<",
+                 "<stage_state_2>-1<",
+                 "<last_stage_1>2<",
+                 "<stage_datas_1>0,0,0,0,0;1,1,3,31.2568,0;2,-1,0,0,0<",
+                 "<motoparts_items>10,25|11,1<",
+                 "<motolantu_items>20,2<",
+                 "<rider_datas>0,0|1,1<",
+                 "<motor_state_1>1<",
+                 "<moto_datas_1>1,2,3,5000000000<",
+                 "<dailyMission>2,3|10,0<",
+                 "<dailymissionaward>25,-1|50,1|75,-1|100,-1<",
+                 "<mission_award>5,0|8,-1|15,-1|25,-1<",
+                 "<cur_missionInfo>6,1,0<",
+                 "<daily_signinfo>1,1<",
+                 "<tournament_data>1,4,0<",
+                 "<tournament_state>1<",
+             })
+            EXPECT_THAT(document, HasSubstr(element)) << "round " << round;
+    }
+    EXPECT_EQ(states().getLaunchCount(), 3);
+    EXPECT_EQ(tables().motors[0].getCurMaxSpeed(), 130);
+    EXPECT_EQ(tables().dailyMissions[0].getIsFinished(), 1);
+    EXPECT_EQ(states().getActiveMission(), app().getCurMissionInfoByCode(kBuyParts));
+}
+
+TEST_F(Save, TheNewestFiftyMultiplayerGamesAreKept) {
+    for (int id = 1; id <= 51; ++id) {
+        const auto game = make<KvMultiGameRecord>();
+        game->gameId = id;
+        game->opponentFileId = "a,b;c";
+        states().recordNetGameInfo(game);
+    }
+    restartGame();
+    EXPECT_EQ(states().netGameRecords().size(), 50u);
+    EXPECT_EQ(states().getTagGameRecord(1), nullptr);
+    EXPECT_EQ(states().getTagGameRecord(51)->status, KvMultiGameRecord::kStored);
+
+    const std::string games = "<net_game_rcds>7,1,1,2,Bo,4,2026,1,15,500,10,2,theirs,ours,5,3</net_game_rcds>";
+    startWith(games);
+    EXPECT_EQ(app().getMultiGameRecord(7)->result, GameOutcome::Defeat);
+    EXPECT_EQ(app().getMultiGameRecord(7)->ownFileId, "ours");
+    restartGame();
+    EXPECT_THAT(documentIn("mdt.xml"), HasSubstr(games));
+}
+
+TEST_F(Save, OddValuesFallBackAndUnknownRecordsAreSkipped) {
+    startWith("<is_music>1</is_music><is_sound/><money>many</money><last_bonus_time>1e300</last_bonus_time>"
+              "<stage_datas_1>9,1,3,1,1;-1,1;1,1</stage_datas_1><moto_datas_1>0,3;7,3;1,1</moto_datas_1>"
+              "<rider_datas>|8,1|1,1</rider_datas><cur_missionInfo>99,0,0</cur_missionInfo>");
+    EXPECT_FALSE(states().getIsMusic());
+    EXPECT_TRUE(states().getIsSound());
+    EXPECT_EQ(states().getMoney(), 0);
+    EXPECT_EQ(states().getCurGas(), 10);
+    EXPECT_GT(states().getLastBonusTime(), 0);
+    EXPECT_TRUE(tables().maps[0].stages[1].isFinished());
+    EXPECT_EQ(tables().motors[0].getCurMaxSpeed(), 110);
+    EXPECT_EQ(states().getActiveMission(), nullptr);
+    EXPECT_FALSE(tables().riders[1].isLocked());
+    EXPECT_FALSE(tables().riders[0].isLocked() || tables().motors[0].isLocked());
+}
+
+TEST_F(Save, AnOlderDataVersionDropsTheMissionProgress) {
+    startWith("<fixed_code>0</fixed_code><dailyMission>2,2</dailyMission><money>7</money>");
+    EXPECT_EQ(tables().dailyMissions[0].getCurSchedule(), 0);
+    EXPECT_EQ(states().getFixedCode(), 1);
+    EXPECT_EQ(states().getMoney(), 7);
+}
+
+TEST_F(Save, TheBackupIsRenewedAtMostEveryTenSeconds) {
+    saveCoins(1);
+    EXPECT_FALSE(fileExists(folder_.path("mdt_bak.xml")));
+    saveTwoGenerations(2, 3);
+    host_.skipSeconds(10);
+    saveCoins(4);
+    EXPECT_THAT(documentIn("mdt_bak.xml"), HasSubstr("<money>2<"));
+    EXPECT_THAT(documentIn("mdt.xml"), HasSubstr("<money>4<"));
+}
+
+TEST_F(Save, ADamagedSaveGivesWayToItsBackup) {
+    const std::string path = folder_.path("mdt.xml");
+    const std::function<void()> damages[] = {
+        [&] { folder_.write("mdt.xml", ""); },
+        [&] { folder_.write("mdt.xml", folder_.read("mdt.xml").substr(0, 200)); },
+        [&] { folder_.write("mdt.xml", folder_.read("mdt.xml").replace(100, 4, "oops")); },
+        [&] { ASSERT_TRUE(packZip(path, documentIn("mdt.xml"), "another.App")); },
+        [&] { ASSERT_TRUE(packZip(path, "<?1.0?>", deployment().appId)); },
+        [&] { removeFile(path); },
+    };
+    for (int backup = 100; const auto& damage : damages) {
+        saveTwoGenerations(++backup, 7);
+        killGame();
+        damage();
+        ASSERT_EQ(launch(), std::nullopt);
+        EXPECT_EQ(states().getMoney(), backup);
+        EXPECT_FALSE(fileExists(path));
+    }
+}
+
+TEST_F(Save, WithBothDamagedTheGameStartsAfresh) {
+    saveTwoGenerations(1, 2);
+    killGame();
+    folder_.write("mdt.xml", "junk");
+    folder_.write("mdt_bak.xml", "junk");
+    ASSERT_EQ(launch(), std::nullopt);
+    EXPECT_EQ(states().getMoney(), 0);
+    EXPECT_EQ(states().getCurGas(), 30);
+    EXPECT_FALSE(fileExists(folder_.path("mdt_bak.xml")));
+}
+
+TEST_F(Save, AKillOrAFullDiskLeavesTheOldProgressOrTheNew) {
+    for (const bool rotates : {false, true}) {
+        for (const bool dies : {false, true}) {
+            for (const rlim_t room : {rlim_t{0}, rlim_t{1}, rlim_t{500}, rlim_t{1} << 20}) {
+                SCOPED_TRACE(testing::Message() << "rotates " << rotates << ", dies " << dies << ", room " << room);
+                saveTwoGenerations(1, 2);
+                host_.skipSeconds(rotates ? 11 : 0);
+                states().setMoney(3);
+                const bool fits = room > 500;
+                EXPECT_EQ(flushWithRoomFor(room, dies), fits ? kSaved : dies ? kKilled : kRefused);
+
+                killGame();
+                ASSERT_EQ(launch(), std::nullopt);
+                EXPECT_EQ(states().getMoney(), fits ? 3 : 2);
+            }
+        }
+    }
+}
+
+TEST_F(Save, AFailedSaveIsLogged) {
+    config_.writableFolder = folder_.write("a_file_not_a_folder", "");
+    restartGame();
+    EXPECT_FALSE(states().FlushGameData());
+    EXPECT_THAT(log_, testing::Contains(HasSubstr("could not be saved")));
+}
+
+TEST_F(Save, AnEmptyEssentialTableStopsTheStartAndTouchesNothing) {
+    saveTwoGenerations(1, 2);
+    killGame();
+    const auto contents = [this] { return folder_.read("mdt.xml") + folder_.read("mdt_bak.xml"); };
+    const std::string before = contents();
+
+    for (const std::string table : {"md.dat", "motors.dat", "riders.dat"}) {
+        const std::string rows = assets_.read(table);
+        writeTable(table, "");
+        EXPECT_THAT(launch(), testing::Optional(HasSubstr(table)));
+        host_.skipSeconds(11);
+        engine_->enterBackground();
+        restartEngine();
+        EXPECT_EQ(contents(), before);
+        assets_.write(table, rows);
+    }
+}
+
+} // namespace
+} // namespace cliffhop
