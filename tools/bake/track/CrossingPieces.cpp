@@ -10,6 +10,7 @@ constexpr Point kDeck{400, 24};
 /// Between a deck and the rock, so that they never rub.
 constexpr double kPlay = 6;
 constexpr double kForEver = 9999;
+constexpr double kStepsPerSecond = 60;
 
 struct Rims {
     Point near;
@@ -59,11 +60,16 @@ void gap(Builder& builder, const Piece& piece) {
 
 void bridge(Builder& builder, const Piece& piece) {
     constexpr Point kPlank{40, 14};
+    // A slack bridge sags until its far end trips the front wheel; one much tighter than this thrashes.
+    constexpr double kTightening = 28;
+    constexpr double kStepOff = 6;
     const int planks = piece.whole("planks", {5, 30}, 12);
     const double span = planks * kPlank.x;
     const double rise = piece.number("rise", {-span / 4, span / 4}, 0);
-    const auto [near, far] = dig(builder, piece, std::sqrt(span * span - rise * rise) + 2 * kPlay, rise);
-    builder.add(ObjectType::Bridge, {near + Point{kPlay, -kPlank.y / 2}, far - Point{kPlay, kPlank.y / 2}})
+    const auto [near, far] = dig(builder, piece, std::sqrt(span * span - rise * rise) + 2 * kPlay, rise - kStepOff);
+    const Points ends{near + Point{kPlay, -kPlank.y / 2}, far - Point{kPlay, kPlank.y / 2 - kStepOff}};
+    builder.add(ObjectType::Bridge, ends)
+.set("seg_offset", Point{-kTightening / 2 / std::max(planks, 12), 0})
         .set("imgname", "part_plank.png")
         .set("seg_count", planks)
         .set("seg_width", kPlank.x)
@@ -127,12 +133,12 @@ std::string setMove(int id, bool moving) {
 
 void platform(Builder& builder, const Piece& piece) {
     const double travel = piece.number("from", {-600, 600}, 240);
-    // It overshoots by up to one step, so the trip is a whole number of steps, less a hair.
-    const double stepCount = std::round(piece.number("time", {0.3, 5}, 0.6) * 60);
-    const double speed = (std::abs(travel) + 0.2) / stepCount * 60;
+    const double step = travel / std::round(piece.number("time", {0.3, 5}, 0.6) * kStepsPerSecond);
     const auto [near, far] = dig(builder, piece, kDeck.x + 2 * kPlay, 0);
     const Point home = deckBeyond(near);
-    const int deck = addMovingDeck(builder, {{home + Point{0, travel}, speed, kForEver}, {home, 0}});
+    // A widget comes to rest one whole step after the step that passes its stop, and this one has to end up flush.
+    const Point stop = home + Point{0, 1.5 * step};
+    const int deck = addMovingDeck(builder, {{home + Point{0, travel}, std::abs(step) * kStepsPerSecond, kForEver}, {stop, 0}});
     for (double x : {near.x + 60, far.x - 60})
         builder.truss({x, builder.onGround(x).y - 10}, {x, near.y + std::max(travel, 0.0)});
     addSwitch(builder, triggerPlace(piece, near.x, 900), setMove(deck, true), setMove(deck, false));

@@ -5,8 +5,9 @@
 namespace bake::track {
 namespace {
 
-constexpr double kCornerRadius = 520;
-constexpr double kDegreesPerEdge = 4;
+/// A motorbike at full speed takes off from any tighter crest.
+constexpr double kCornerRadius = 1500;
+constexpr double kDegreesPerEdge = 2;
 constexpr double kMergeTolerance = 1.0;
 
 double distanceToLine(Point point, Point from, Point to) {
