@@ -69,7 +69,7 @@ void bridge(Builder& builder, const Piece& piece) {
     const auto [near, far] = dig(builder, piece, std::sqrt(span * span - rise * rise) + 2 * kPlay, rise - kStepOff);
     const Points ends{near + Point{kPlay, -kPlank.y / 2}, far - Point{kPlay, kPlank.y / 2 - kStepOff}};
     builder.add(ObjectType::Bridge, ends)
-.set("seg_offset", Point{-kTightening / 2 / std::max(planks, 12), 0})
+        .set("seg_offset", Point{-kTightening / 2 / std::max(planks, 12), 0})
         .set("imgname", "part_plank.png")
         .set("seg_count", planks)
         .set("seg_width", kPlank.x)
@@ -138,7 +138,8 @@ void platform(Builder& builder, const Piece& piece) {
     const Point home = deckBeyond(near);
     // A widget comes to rest one whole step after the step that passes its stop, and this one has to end up flush.
     const Point stop = home + Point{0, 1.5 * step};
-    const int deck = addMovingDeck(builder, {{home + Point{0, travel}, std::abs(step) * kStepsPerSecond, kForEver}, {stop, 0}});
+    const int deck =
+        addMovingDeck(builder, {{home + Point{0, travel}, std::abs(step) * kStepsPerSecond, kForEver}, {stop, 0}});
     for (double x : {near.x + 60, far.x - 60})
         builder.truss({x, builder.onGround(x).y - 10}, {x, near.y + std::max(travel, 0.0)});
     addSwitch(builder, triggerPlace(piece, near.x, 900), setMove(deck, true), setMove(deck, false));

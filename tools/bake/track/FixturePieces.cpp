@@ -1,12 +1,28 @@
 #include "bake/track/Pieces.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace bake::track {
 namespace {
 
-/// Loose things are light enough to scatter without throwing the motorbike.
-constexpr double kLooseDensity = 0.04;
+/// Makes a crate or a barrel a quarter of a kilogram, so that each unit of impulse gives it 300 pixels a second.
+constexpr double kLooseDensity = 0.9;
+
+/// Sends loose things flying out of the picture as the rider reaches them. Left to themselves they would be shoved
+/// along the whole track, and trip him at every bump.
+void scatterOnContact(Builder& builder, const std::vector<Object*>& things) {
+    std::vector<std::string> commands;
+    Points corners;
+    for (Object* thing : things) {
+        const int id = builder.idOf(*thing);
+        commands.push_back(fmt::format("lforce,{0},{1},{2},0;remove,{0},0.9", id, 4 + id % 3, 4 + id % 2));
+        corners.insert(corners.end(), {thing->bounds.low, thing->bounds.high});
+    }
+    const auto [low, high] = Bounds::of(corners);
+    builder.trigger(low.x, fmt::to_string(fmt::join(commands, ";"))).points = {low - Point{40, 0}, high};
+    builder.reserve(low.x - 40, high.x + 40);
+}
 
 void nitro(Builder& builder, const Piece& piece) {
     const Point place = builder.placeOf(piece) + Point{0, piece.number("height", {20, 1500}, 40)};
@@ -46,14 +62,15 @@ void crates(Builder& builder, const Piece& piece) {
     const int count = piece.whole("count", {1, 10}, 2);
     const int rows = piece.whole("rows", {1, static_cast<double>(count)}, std::min(count, 2));
     const double angle = builder.slopeAt(foot.x);
+    std::vector<Object*> pile;
     for (int row = 0; row < rows; ++row) {
         for (int i = 0; i < count - row; ++i) {
             const Point offset{(i + row / 2.0) * (kSide + 3), (row + 0.5) * (kSide + 1)};
-            builder.box("part_crate", foot + turned(offset, angle), {kSide, kSide}, kLooseDensity, angle)
-                .set("friction", 0.4);
+            pile.push_back(
+                &builder.box("part_crate", foot + turned(offset, angle), {kSide, kSide}, kLooseDensity, angle));
         }
     }
-    builder.reserve(foot.x - 40, foot.x + count * kSide);
+    scatterOnContact(builder, pile);
 }
 
 void barrels(Builder& builder, const Piece& piece) {
@@ -63,9 +80,8 @@ void barrels(Builder& builder, const Piece& piece) {
     const double spacing = piece.number("spacing", {2 * kRadius + 2, 600}, 70);
     for (int i = 0; i < count; ++i) {
         const Point centre = builder.onGround(foot.x + i * spacing) + Point{0, kRadius + 1};
-        builder.circle("part_barrel", centre, kRadius, kLooseDensity).set("friction", 0.2);
+        scatterOnContact(builder, {&builder.circle("part_barrel", centre, kRadius, kLooseDensity)});
     }
-    builder.reserve(foot.x - 40, foot.x + count * spacing);
 }
 
 void logs(Builder& builder, const Piece& piece) {
