@@ -120,6 +120,12 @@ TEST_F(BakeContent, ALabelStaysInsideItsBox) {
     }
 }
 
+TEST_F(BakeContent, ALongLabelIsDrawnToItsEnd) {
+    const std::string text = std::string(40, 'M');
+    const Image image = draw(svg("<label x='0' y='10' size='40' width='400' align='left'>" + text + "</label>", 400, 20));
+    EXPECT_GT(image.at(396, 10) >> 24, 0u);
+}
+
 TEST_F(BakeContent, AFontHoldsTheCharactersOfItsLanguage) {
     write("fonts.toml", "[fonts]\nbody = { size = 12, edge = 1, languages = ['cn'] }");
     write("strings/a.toml", "go = { en = 'Go & <win>', cn = '走', jp = 'ゴ' }");

@@ -128,8 +128,8 @@ void KvLoadingScene::buildRider() {
 void KvLoadingScene::buildTip() {
     Node& box = *add(sprite("load_tip_box.png"), {width() / 2, 100}, 9);
     const std::string tip = StringTable::getInstance().getRandomString();
-    box.add(paragraph(tip, {800, 120}, HAlign::Center, VAlign::Center, {.color = {116, 70, 0}}),
-            box.size().center() + Vec2{0, 10});
+    box.add(labelIn(tr("font_tips"), tip, {.color = {116, 70, 0}}), box.size().center() + Vec2{0, 10})
+        ->setBox({800, 120}, HAlign::Center, VAlign::Center);
 }
 
 void KvLoadingScene::loadRaceSheets() {

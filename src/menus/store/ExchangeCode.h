@@ -20,11 +20,11 @@ struct ExchangeReply {
     std::string reward; ///< An item command; an accepted code may have none.
 };
 
-ExchangeReply parseExchangeReply(std::string_view json);
+ExchangeReply parseExchangeReply(std::string_view text);
 
 void queryExchangeCode(std::string_view code, std::function<void(const ExchangeReply&)> answered);
 void confirmExchangeCode(std::string_view code);
-/// No callback is called after this.
+/// No callback is called after this; a confirmation that is under way still arrives.
 void cancelExchangeRequests();
 
 } // namespace cliffhop
