@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace bake {
@@ -32,8 +33,8 @@ Glyph makeGlyph(const BitmapFont& font, char32_t character, const Language& lang
     const double tracking = font.edge * (character == U' ' ? kSpaceTracking : kTracking);
     const int left = int(std::floor(line.ink.left - font.edge));
     const int top = int(std::floor(line.ink.top - font.edge));
-    const int width = int(std::ceil(line.ink.right + font.edge)) - left;
-    const int height = int(std::ceil(line.ink.bottom + font.edge)) - top;
+    const int width = std::max(1, int(std::ceil(line.ink.right + font.edge)) - left);
+    const int height = std::max(1, int(std::ceil(line.ink.bottom + font.edge)) - top);
     const std::string svg = outlinedGlyph(line, fmt::format("translate({} {})", -left, -top), font.edge, "#fff");
     return {character, makeDrawing(svg, width, height), left, top, line.advance + tracking};
 }

@@ -42,7 +42,7 @@ std::vector<const Language*> languagesOf(const ListEntry& entry) {
 }
 
 BitmapFont readFont(const ListEntry& entry, const Strings& strings, const std::string& nameLetters) {
-    BitmapFont font{entry.key, number(entry, "size"), number(entry, "edge")};
+    BitmapFont font{entry.key, number(entry, "size"), Node(entry.value)["edge"] ? number(entry, "edge") : 0};
     const auto add = [&](const std::string& characters, const Language& language) {
         for (const char32_t character : utf8::utf8to32(characters)) {
             if (character >= U' ')
