@@ -122,7 +122,8 @@ TEST_F(BakeContent, ALabelStaysInsideItsBox) {
 
 TEST_F(BakeContent, ALongLabelIsDrawnToItsEnd) {
     const std::string text = std::string(40, 'M');
-    const Image image = draw(svg("<label x='0' y='10' size='40' width='400' align='left'>" + text + "</label>", 400, 20));
+    const Image image =
+        draw(svg("<label x='0' y='10' size='40' width='400' align='left'>" + text + "</label>", 400, 20));
     EXPECT_GT(image.at(396, 10) >> 24, 0u);
 }
 

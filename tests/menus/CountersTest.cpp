@@ -21,14 +21,10 @@ TEST(Counters, GasComesBackWithTime) {
         int units;
         int secondsLeft;
     } cases[] = {
-        {1, 0, 299},
-        {100, 0, 200},
-        {300, 0, 0},
-        {301, 1, 300},
-        {650, 2, 300},
-        {0, 1, 300},
-        {-5000, 1, 300},
-        {std::numeric_limits<Timestamp>::max(), std::numeric_limits<int>::max(), 300},
+        {1, 0, 299},     {100, 0, 200},
+        {300, 0, 0},     {301, 1, 300},
+        {650, 2, 300},   {0, 1, 300},
+        {-5000, 1, 300}, {std::numeric_limits<Timestamp>::max(), std::numeric_limits<int>::max(), 300},
     };
     for (const auto& [elapsed, units, secondsLeft] : cases) {
         const GasGrant due = gasDue(elapsed, 300);

@@ -26,7 +26,8 @@ protected:
             type %s
             tap dialog_btn_ok
             gone dialog_input_blank_bg
-        )", code));
+        )",
+                        code));
     }
 
     auto exchanges() const { return server_.requests("/exchange"); }

@@ -13,9 +13,9 @@ enum class Method { Query = 1, Confirm = 2 };
 
 void send(Method method, std::string_view code, TransferCallback answered) {
     const auto encode = KvBaseManagement::URLEncode;
-    const std::string query =
-        formatText("/exchange?method=%d&appId=%s&deviceId=%s&code=%s", static_cast<int>(method),
-                   encode(KvBaseManagement::getInstance().getAppID()), encode(KvBaseManagement::getDeviceID()), encode(code));
+    const std::string query = formatText("/exchange?method=%d&appId=%s&deviceId=%s&code=%s", static_cast<int>(method),
+                                         encode(KvBaseManagement::getInstance().getAppID()),
+                                         encode(KvBaseManagement::getDeviceID()), encode(code));
     KvNetwork::httpRequest(deployment().exchangeUrl + query, std::move(answered), RequestTag::Exchange);
 }
 
