@@ -1,12 +1,13 @@
 #include "game/Game.h"
 
 #include "core/app/GameApp.h"
-#include "engine/scene/Layer.h"
+#include "menus/home/KvMainScene.h"
 
 namespace cliffhop {
 
 std::unique_ptr<Application> makeGame() {
     Screens screens;
+    screens.mainMenu = KvMainScene::createScene;
     return std::make_unique<GameApp>(std::move(screens));
 }
 

@@ -39,6 +39,12 @@ protected:
     void restart(double secondsLater = 0, Caller caller = Caller::current());
     void stop() { driver_.stop(); }
 
+    /// Like start() and restart(), and then on to a quiet main menu: no guide, no gift and no sign-in panel is in the
+    /// way, and nothing has been granted. `prepare` changes the game just before the menu is built.
+    void startAtMenu(Options options, const std::function<void()>& prepare = {}, Caller caller = Caller::current());
+    void startAtMenu(Caller caller = Caller::current()) { startAtMenu(Options{}, {}, caller); }
+    void restartAtMenu(double secondsLater = 0, Caller caller = Caller::current());
+
     void play(std::string_view script, Caller caller = Caller::current());
     /// Runs frames until `done` holds, which it must within that much game time.
     void playUntil(const std::function<bool()>& done, double seconds = 15, Caller caller = Caller::current());
@@ -63,6 +69,7 @@ protected:
     cliffhop::Driver driver_;
 
 private:
+    void enterQuietMenu(const std::function<void()>& prepare, const Caller& caller);
     void require(const cliffhop::Failure& failure, const Caller& caller) const;
 
     Options options_;
