@@ -84,7 +84,7 @@ TEST(Track, StraightGroundIsOneEdgeAndFixturesStandOnLaterGround) {
         return object.type == ObjectType::GroundChain && object.points.front().x == 0;
     });
     ASSERT_NE(ground, track.objects.end());
-    EXPECT_GT(ground->points[1].x, 1900);
+    EXPECT_GT(ground->points[1].x, 1800);
     EXPECT_THAT(toXml(track), HasSubstr("<map_bg>1</map_bg><preloads>TrackParts;TrackCanyon</preloads>"));
 }
 

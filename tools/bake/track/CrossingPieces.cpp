@@ -96,7 +96,7 @@ void collapse(Builder& builder, const Piece& piece) {
     constexpr Point kSlab{120, 28};
     constexpr double kPitch = kSlab.x + 2;
     const int count = piece.whole("count", {2, 16}, 5);
-    const double delay = piece.number("delay", {0.1, 5}, 0.5);
+    const double delay = piece.number("delay", {0.1, 5}, 0.35);
     const Point near = dig(builder, piece, count * kPitch + 2 * kPlay, 0).near;
     for (int i = 0; i < count; ++i) {
         const Point centre = near + Point{kPlay + (i + 0.5) * kPitch, -kSlab.y / 2};
