@@ -39,7 +39,7 @@ void boulder(Builder& builder, const Piece& piece) {
     constexpr double kRadius = 70;
     constexpr double kDensity = 4;
     const Point foot = builder.placeOf(piece);
-    const double speed = piece.number("speed", {-1200, 1200}, 880);
+    const double speed = piece.number("speed", {-1200, 1200}, 800);
     const double height = piece.number("height", {0, 900}, 230);
     Object& rock = builder.circle("part_boulder", foot + Point{0, height + kRadius + 2}, kRadius, kDensity);
     const int id = builder.idOf(rock);
