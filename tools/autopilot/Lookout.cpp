@@ -70,7 +70,10 @@ std::optional<Lookout::Hit> Lookout::cast(Vec2 from, Vec2 to) const {
     if (!nearest.fixture)
         return std::nullopt;
     b2Body* body = nearest.fixture->GetBody();
-    return Hit{from + (to - from) * nearest.fraction, {nearest.normal.x, nearest.normal.y}, nearest.fraction, body,
+    return Hit{from + (to - from) * nearest.fraction,
+               {nearest.normal.x, nearest.normal.y},
+               nearest.fraction,
+               body,
                isDeadly(body)};
 }
 

@@ -38,9 +38,10 @@ void chooseStageOfTrack(RaceSetup& setup) {
 
 std::string describeEnd(const RideReport& report) {
     if (report.finished) {
-        return fmt::format("finished {:.0f} px in {:.2f} s, top {:.0f} px/s, {} jumps, flips {} front {} back, {} nitro",
-                           report.finishX, report.time, report.topSpeed, report.jumps.size(), report.flips.front,
-                           report.flips.back, report.nitros);
+        return fmt::format(
+            "finished {:.0f} px in {:.2f} s, top {:.0f} px/s, {} jumps, flips {} front {} back, {} nitro",
+            report.finishX, report.time, report.topSpeed, report.jumps.size(), report.flips.front, report.flips.back,
+            report.nitros);
     }
     return fmt::format("{} at x {:.0f} of {:.0f}, y {:.0f}, after {:.2f} s, at {:.0f} px/s", report.outcome(),
                        report.end.x, report.finishX, report.end.y, report.time, report.endSpeed);
