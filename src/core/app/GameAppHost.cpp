@@ -3,10 +3,7 @@
 #include "core/save/GameStates.h"
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
-
-#include <strings.h>
-
-#include <algorithm>
+#include "kit/base/Links.h"
 
 namespace cliffhop {
 namespace {
@@ -22,13 +19,6 @@ std::optional<HostValue> callHost(std::string_view name, std::string_view signat
     return (*method)(arguments);
 }
 
-/// Links also come from ad servers, and other schemes could open local files or start programs.
-bool isSafeLink(const std::string& url) {
-    constexpr std::string_view kSchemes[] = {"http://", "https://", "mailto:", "market://"};
-    return std::ranges::any_of(
-        kSchemes, [&](std::string_view scheme) { return strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0; });
-}
-
 } // namespace
 
 void GameApp::openSendMail() const {
@@ -42,7 +32,7 @@ std::string GameApp::getCurrentAppVersion() const {
 }
 
 bool GameApp::openURL(const std::string& url) const {
-    return isSafeLink(url) && host().openUrl(url);
+    return openLink(url);
 }
 
 void GameApp::openRateUS() const {

@@ -12,8 +12,8 @@
 namespace bake {
 namespace {
 
-/// The folders of art/pictures that the game searches. Any other only groups sources.
-constexpr std::string_view kSearchFolders[] = {"textures", "items_icon", "ps_effects", "role_imgs"};
+/// The folders of art/pictures in which the game looks for pictures. Any other only groups sources.
+constexpr std::string_view kAssetFolders[] = {"textures", "items_icon", "ps_effects", "role_imgs", "KvBase"};
 
 using Pictures = std::vector<Picture>;
 
@@ -100,7 +100,7 @@ public:
             names.claim(picture);
             fs::path asset;
             for (const auto& part : picture.file.lexically_relative(folder)) {
-                if (std::ranges::count(kSearchFolders, part.native()) > 0)
+                if (std::ranges::count(kAssetFolders, part.native()) > 0)
                     asset = part;
             }
             asset /= picture.name + ".png";
