@@ -1,3 +1,4 @@
+#include "core/app/Config.h"
 #include "core/tables/GameTables.h"
 #include "menus/store/KvGiftBagScene.h"
 #include "menus/store/KvStoreScene.h"
@@ -199,6 +200,41 @@ TEST_F(GiftBag, ADoubleTapBuysAnItemBagOnce) {
     play(tap + tap + "gone gf_bg");
     EXPECT_EQ(states().getDiamond(), 2 * price);
     EXPECT_EQ(states().getMoney(), 4000);
+}
+
+using Shopping = support::Scenario;
+
+TEST_F(Shopping, FromTheMainMenuACodePaysForAGiftWhosePartsAreThenSold) {
+    support::LoopbackServer server;
+    server.reply("/exchange", R"({"image": "1,60"})");
+    startAtMenu({.size = {960, 640}, .server = server.url()}, [] {
+        tables().giftBags = {*app().getGiftByCode(7)};
+        config().setgiftCountConf(5);
+    });
+    play(R"(
+        tap gf_btn_buy
+        tap dialog_btn_yes
+        tap st_btn_gift_code
+        tap dialog_input_blank_bg
+        type WELCOME2026
+        tap dialog_btn_ok
+        until "x60"
+        key back press
+        gone st_btn_close
+        tap gf_btn_buy
+        gone gf_bg
+        tap ms_btn_bag
+        tap bp_btn_sell
+        wait 0.5
+        tap bp_btn_sell
+        gone selldlg_slider_Thumb
+        key back press
+        gone bp_title
+    )");
+    restart();
+    EXPECT_EQ(states().getDiamond(), 0);
+    EXPECT_EQ(states().getItemCountByCode(12), 14);
+    EXPECT_EQ(states().getMoney(), int(app().getMotoPartInfoDataByCode(12)->price));
 }
 
 } // namespace

@@ -42,7 +42,8 @@ Ref<Node> talkPanel(const KvTalkingInfo* line) {
 
     if (const KvRiderModel* rider = app().getTagRiderModelByID(line->relatedId)) {
         panel->add(picture(rider->fullPicture + ".png"), {0, panel->height() / 2});
-        panel->add(labelIn("riderName.fnt", tr(rider->name), {.scale = 0.8f}), {120, panel->height() - 25});
+        panel->add(labelIn("riderName.fnt", tr(rider->name), {.anchor = anchor::kLeft, .scale = 0.8f}),
+                   {110, panel->height() - 29});
     }
     panel->add(paragraph(tr(line->description), {560, 160}, HAlign::Left, VAlign::Top, {.anchor = anchor::kTopLeft}),
                {110, 218});

@@ -106,6 +106,9 @@ void KvGiftBagScene::showPrices(KvGiftbagInfo& gift) {
 }
 
 void KvGiftBagScene::btnBuyPress(KvGiftbagInfo& gift) {
+    // A finger may have been on the button since before the panel began to close.
+    if (!isOpen())
+        return;
     playButtonSound();
     if (buyGiftBag(gift)) {
         announce(gift);

@@ -159,6 +159,9 @@ void KvStoreScene::btnCoinsNextPress() {
 }
 
 void KvStoreScene::btnGetCoinsPress(int index) {
+    // A finger may have been on the button since before the panel began to close.
+    if (!isOpen())
+        return;
     playButtonSound();
     const KvStoreItemInfo& pack = tables().coinPacks[static_cast<std::size_t>(index)];
     if (pack.price > static_cast<float>(states().getDiamond())) {
