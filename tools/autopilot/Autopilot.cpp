@@ -34,6 +34,14 @@ float topSpeedOf(const KvMotorCarObj& bike) {
     return 25 * radius / std::max(1 - bike.values().topSpeedGain * toMetres(radius) / 25, 0.3f);
 }
 
+/// Whether a jump long enough for a flip begins in a moment.
+bool isAboutToFly(const Lookout& lookout, Motion motion) {
+    constexpr float kMoment = 0.25f;
+    constexpr float kShortestFlip = 1.05f;
+    motion.position += motion.velocity * kMoment + Vec2{0, motion.clearance};
+    return lookout.landingOf(motion).time > kShortestFlip && lookout.slopeBelow(motion.position);
+}
+
 } // namespace
 
 std::string Advice::describe() const {
@@ -96,7 +104,11 @@ const Advice* Autopilot::adviceAt(float x, Advice::Kind kind) const {
 }
 
 LeanButton Autopilot::chooseLean(const Situation& now) const {
+    const Flips flips = adviceAt(now.x(), Advice::Kind::NoStunts) ? Flips::None : style_.flips;
     if (!now.landing) {
+        // A flip begins before the lip, as shifting his weight takes time that the jump does not have.
+        if (flips != Flips::None && std::abs(now.tilt) < kEaseOffAt && isAboutToFly(now.lookout, now.motion))
+            return flips == Flips::Back ? LeanButton::Back : LeanButton::Forward;
         if (std::abs(now.tilt) < kLeanAt)
             return LeanButton::None;
         return now.tilt > 0 ? LeanButton::Forward : LeanButton::Back;
@@ -105,8 +117,8 @@ LeanButton Autopilot::chooseLean(const Situation& now) const {
     Flight flight{now.motion, now.bike.leanPhase(), *now.landing, takeOffAngle_};
     if (const Advice* pitch = adviceAt(now.x(), Advice::Kind::Pitch))
         flight.landing.slope += toRadians(pitch->value);
-    if (style_.flips != Flips::None && !adviceAt(now.x(), Advice::Kind::NoStunts)) {
-        flight.flipDirection = style_.flips == Flips::Back ? 1 : -1;
+    if (flips != Flips::None) {
+        flight.flipDirection = flips == Flips::Back ? 1 : -1;
         flight.mostFlips = style_.mostFlipsPerJump;
     }
     return planLean(flight, now.bike.values());
