@@ -30,10 +30,10 @@ void Carousel::fill(std::size_t count, const std::function<Ref<Node>(std::size_t
         static_cast<std::size_t>(std::ceil((width() + spacing_) / (static_cast<float>(count) * spacing_)));
     for (std::size_t index = 0; index < laps * count; ++index)
         strip_->add(makeCard(index % count));
-    advance(0);
+    updateListPositions(0);
 }
 
-void Carousel::advance(float seconds) {
+void Carousel::updateListPositions(float seconds) {
     const float length = static_cast<float>(cardsPerLap_) * spacing_;
     const float lower = -spacing_ / 2;
     const float upper = lower + length;

@@ -18,7 +18,7 @@ public:
     void fill(std::size_t count, const std::function<Ref<Node>(std::size_t index)>& makeCard);
     const std::vector<Ref<Node>>& cards() const { return strip_->children(); }
 
-    void advance(float seconds);
+    void updateListPositions(float seconds);
 
     /// The first card in view at that point of the window, or null. Its box counts as reaching further by `beside`
     /// on each side and by `below`.

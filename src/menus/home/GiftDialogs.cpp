@@ -95,6 +95,8 @@ void addTwinklingStar(Node& frame) {
 
 void addLastGift(Node& content) {
     constexpr Vec2 kPlace{0, 20};
+    content.add(sprite("7day_party.png"), {-280, -10});
+    content.add(sprite("7day_party.png"), {280, -10})->setFlippedX(true);
     Node& frame = *content.add(sprite("7day_gq.png"), kPlace);
     for (int star = 0; star < 12; ++star)
         addTwinklingStar(frame);

@@ -109,8 +109,8 @@ void KvMainScene::showDefaultPage() {
 void KvMainScene::update(float seconds) {
     if (touching_)
         pressSeconds_ += seconds;
-    riders_->advance(seconds);
-    motors_->advance(seconds);
+    riders_->updateListPositions(seconds);
+    motors_->updateListPositions(seconds);
 }
 
 void KvMainScene::onSecondEvent() {
@@ -165,6 +165,7 @@ ModalPanel* KvMainScene::topmostPanel() const {
 
 void KvMainScene::menuCloseCallback() {
     states().FlushGameData();
+    app().showQuitRecommendLayer(*this, Depth::QuitDialog, keys_);
 }
 
 } // namespace cliffhop

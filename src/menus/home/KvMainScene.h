@@ -91,7 +91,8 @@ private:
     void showNode(Node& page);
 
     void onTouchEnded(const Touch& touch);
-    void clickCard(Node& card, void (KvMainScene::*done)(int));
+    void clickTagRider(Node& card);
+    void clickTagMotor(Node& card);
     void onClickRiderDone(int riderId);
     void onClickMotorDone(int motorId);
     void btnSelectedCarPress();

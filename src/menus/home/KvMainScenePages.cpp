@@ -18,6 +18,17 @@ constexpr float kTapSeconds = 0.5f;
 constexpr float kTapDistance = 10;
 constexpr int kCareerMaps = 3;
 
+void sendToTheWings(Node& page) {
+    page.stopAllActions();
+    page.setPosition(windowSize().center() + kPageStep);
+    page.setVisible(false);
+}
+
+void pulseThen(Node& card, std::function<void()> done) {
+    playButtonSound();
+    card.run(sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1), call(std::move(done))));
+}
+
 /// One of the three big buttons of a page.
 Ref<MenuItem> poster(std::string_view frame, std::string_view titleFrame, MenuItem::Callback pressed) {
     const auto box = button(frame, "", nullptr);
@@ -62,8 +73,7 @@ void KvMainScene::updateMainPageItems() {
 /// Puts the page in the wings, with what the map and multiplayer pages share, and returns its menu.
 Menu& KvMainScene::furnishPage(Node& page, std::string_view titleFrame, std::function<void()> back) {
     const Vec2 half = size().center();
-    page.setPosition(half + kPageStep);
-    page.setVisible(false);
+    sendToTheWings(page);
     page.add(sprite("ms_mlp_tube.png"), {0, half.y - 296});
     page.add(sprite(titleFrame, {.anchor = anchor::kBottom}), {half.x - 260, -half.y});
 
@@ -92,6 +102,8 @@ void KvMainScene::updateMultiPlayerPage() {
 void KvMainScene::slide(Node& leaving, Node& arriving) {
     const bool homeward = &arriving == modePage_;
     const Vec2 centre = size().center();
+    if (!homeward) // The other page may still be on its way, in or out.
+        sendToTheWings(&arriving == mapPage_ ? *multiPage_ : *mapPage_);
     for (Node* node : {&leaving, &arriving, bottomBar_})
         node->stopAllActions();
 
@@ -122,15 +134,17 @@ void KvMainScene::onTouchEnded(const Touch& touch) {
         return;
 
     if (Node* rider = riders_->cardAt(touch.start, 10, 30))
-        clickCard(*rider, &KvMainScene::onClickRiderDone);
+        clickTagRider(*rider);
     else if (Node* motor = motors_->cardAt(touch.start))
-        clickCard(*motor, &KvMainScene::onClickMotorDone);
+        clickTagMotor(*motor);
 }
 
-void KvMainScene::clickCard(Node& card, void (KvMainScene::*done)(int)) {
-    playButtonSound();
-    card.run(
-        sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1), call([this, done, id = card.tag()] { (this->*done)(id); })));
+void KvMainScene::clickTagRider(Node& card) {
+    pulseThen(card, [this, id = card.tag()] { onClickRiderDone(id); });
+}
+
+void KvMainScene::clickTagMotor(Node& card) {
+    pulseThen(card, [this, id = card.tag()] { onClickMotorDone(id); });
 }
 
 void KvMainScene::onClickRiderDone(int riderId) {

@@ -16,6 +16,10 @@ Language shownLanguage() {
     return saved == Language::Chinese || saved == Language::Japanese ? saved : Language::English;
 }
 
+void reloadGameScene() {
+    KvLoadingScene::switchScene(Destination::MainMenu);
+}
+
 } // namespace
 
 KvSettings::KvSettings(KvSettingsDelegate* delegate) : delegate_(delegate) {
@@ -92,7 +96,7 @@ void KvSettings::chooseLanguage(Language language) {
     playButtonSound();
     states().setCurLanguage(language);
     updateLanBtnState();
-    KvLoadingScene::switchScene(Destination::MainMenu);
+    reloadGameScene();
 }
 
 void KvSettings::menuContactUsCallback() {

@@ -70,7 +70,7 @@ KvStageSelector::KvStageSelector(KvStageSelectorDelegate* delegate) : delegate_(
     const Vec2 middle = box.size().center();
 
     box.add(sprite("ms_title_selstage.png"), {middle.x - 225, height - 45});
-    box.add(sprite("ss_grid_bg.png"), middle - Vec2{0, 26});
+    box.add(sprite("ss_grid_bg.png"), middle - Vec2{0, 6});
 
     stages_ = box.add(make<PagedList>(PagedList::Layout{.window = Rect::of(kWindow), .pageLength = kPageWidth}),
                       middle - kWindow.center() + Vec2{2, -10});
@@ -80,8 +80,8 @@ KvStageSelector::KvStageSelector(KvStageSelectorDelegate* delegate) : delegate_(
 
     Menu& menu = *box.add(make<Menu>(), 1);
     menu.add(button("ss_btn_close", [this] { menuCloseBtnCallback(); }), {width - 55, height - 35});
-    Node* previous = menu.add(button("ss_left_arrow", [this] { flipBy(-1); }), middle + Vec2{-380, -15});
-    Node* next = menu.add(button("ss_right_arrow", [this] { flipBy(1); }), middle + Vec2{380, -15});
+    Node* previous = menu.add(button("ss_left_arrow", [this] { menuPrevBtnCallback(); }), middle + Vec2{-380, -15});
+    Node* next = menu.add(button("ss_right_arrow", [this] { menuNextBtnCallback(); }), middle + Vec2{380, -15});
     stages_->setArrows(previous, next);
 }
 
@@ -117,9 +117,14 @@ void KvStageSelector::updateStageList() {
     stages_->flipToItemPage(map->getTagStage(map->lastStage) ? map->lastStage / kStagesPerPage : 0);
 }
 
-void KvStageSelector::flipBy(int pages) {
+void KvStageSelector::menuPrevBtnCallback() {
     playButtonSound();
-    stages_->flipToItemPage(stages_->page() + pages);
+    stages_->flipToItemPage(stages_->page() - 1);
+}
+
+void KvStageSelector::menuNextBtnCallback() {
+    playButtonSound();
+    stages_->flipToItemPage(stages_->page() + 1);
 }
 
 void KvStageSelector::menuCloseBtnCallback() {

@@ -39,7 +39,8 @@ public:
 
 private:
     void updateStageList();
-    void flipBy(int pages);
+    void menuPrevBtnCallback();
+    void menuNextBtnCallback();
     void menuCloseBtnCallback();
 
     void clickTagStage(Node& box);
