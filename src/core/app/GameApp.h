@@ -45,7 +45,9 @@ struct KvStageDate;
 struct KvTalkingInfo;
 struct KvTeachGuide;
 struct KvTournamentInfo;
+struct QueryResult;
 struct ThresholdAward;
+enum class ServiceResult;
 
 class GameApp : public Application {
 public:
@@ -194,7 +196,14 @@ public:
     static std::string getDifficName(int tier);
     static std::string getMultiGameName(int mapId);
 
-    /// Games that the result query has settled and the main menu has yet to announce and pay.
+    /// Has the web client speak for the player. False, and nothing done, while the player is not registered.
+    [[nodiscard]] bool introduceNetPlayer();
+    /// The same, registering the player first if need be. A registered player's `done` is called at once.
+    void requestCheckNetUserState(std::function<void(bool registered)> done);
+    /// Asks how the player's open challenges stand. Those that are over are settled, paid and saved.
+    void requestQueryGameResult();
+
+    /// Games that the result query has settled and paid, and the main menu has yet to announce.
     std::vector<Ref<KvMultiGameRecord>>& settledGames() { return settledGames_; }
     /// The player's opponents in the tournament match being raced.
     std::vector<Ref<KvPlayerInfo>>& tournamentOpponents() { return tournamentOpponents_; }
@@ -286,6 +295,7 @@ private:
     void checkDataVersion();
     void welcomeNewPlayer();
     void startWebClient();
+    void onRecievedMsgDatas(ServiceResult code, const std::vector<QueryResult>& results);
     void startKit();
     void initStoreItems();
 

@@ -79,6 +79,7 @@ void KvMainScene::onEnter() {
         dialog_->showAlertInfo(tr("tm_alert_txt"));
         app().setIsShowTmWarning(false);
     }
+    app().requestQueryGameResult();
 }
 
 void KvMainScene::showEntryPopups() {
