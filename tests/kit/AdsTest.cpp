@@ -227,8 +227,12 @@ TEST_F(Ads, CacheKeepsTheLatestTwentyPicturesAcrossStarts) {
 TEST_F(Ads, FullScreenAdFitsTheWindowAndClosesInFourWays) {
     folder_.write("tall.png", plainPicture(480, 800));
     const std::function<void()> ways[] = {
-        [this] { tap({480, 320}); },
-        [this] { tap({920, 600}); },
+        [this] {
+            tap({480, 320});
+        },
+        [this] {
+            tap({920, 600});
+        },
         [this] { pressKey(engine::Key::Back); },
         [this] { runSeconds(0.5); },
     };

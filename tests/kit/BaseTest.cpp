@@ -70,10 +70,10 @@ TEST_F(KitBase, ReadsItsConfigurationWithLaterValuesWinning) {
     KvBaseManagement& kit = KvBaseManagement::getInstance();
     assets.write("KvBase/AppConfig.xml", "<Any><Larkvale><AppId>broken");
     kit.initialize();
-    EXPECT_THAT((Texts{kit.getAppID(), kit.getAppName(), kit.getVersionID(), kit.getAdSettingKey(),
-                       kit.getPubCenterAppID(), kit.getPubCenterUnitID(), kit.getAdMobBannerID(),
-                       kit.getAdMobInterID()}),
-                ElementsAre("3", "", "2.5", "key", "pa", "pu", "b", "i"));
+    EXPECT_THAT(
+        (Texts{kit.getAppID(), kit.getAppName(), kit.getVersionID(), kit.getAdSettingKey(), kit.getPubCenterAppID(),
+               kit.getPubCenterUnitID(), kit.getAdMobBannerID(), kit.getAdMobInterID()}),
+        ElementsAre("3", "", "2.5", "key", "pa", "pu", "b", "i"));
 }
 
 TEST_F(KitBase, KeepsItsValuesAndReplacesADamagedFile) {

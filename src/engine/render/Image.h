@@ -21,7 +21,7 @@ struct Image {
     int height = 0;
     std::vector<Color> pixels; ///< Row by row from the top, with straight alpha.
 
-    /// A PNG or JPEG file's contents; nothing when they are anything else, damaged or too large.
+    /// A PNG, JPEG, WebP or TIFF file's contents; nothing when they are anything else, damaged or too large.
     [[nodiscard]] static std::optional<Image> decode(std::string_view bytes);
     [[nodiscard]] static std::optional<Image> fromSurface(SDL_Surface& surface);
 

@@ -61,7 +61,10 @@ TEST_F(Client, SendsEachOperationsMembersInOrder) {
         std::string path;
         std::string members;
     } cases[] = {
-        {[&] { client_.CreateGame({1, 11, 500}, nullptr); }, "creategame",
+        {[&] {
+             client_.CreateGame({1, 11, 500}, nullptr);
+         },
+         "creategame",
          R"(,"ver_code":3,"player_image":2,"player_name":"Ann \"A\"","difficulty":1,"scene_id":11,"bet":500,)"
          R"("player_level":7)"},
         {[&] { client_.JoinGame(9, nullptr); }, "joingame",
@@ -69,15 +72,27 @@ TEST_F(Client, SendsEachOperationsMembersInOrder) {
         {[&] { client_.ConfirmJoin(9, false, nullptr); }, "confirmjoin", R"(,"game_id":9,"success":false)"},
         {[&] { client_.FinishGame(9, 31250, "1,2,3", nullptr); }, "finishgame",
          R"(,"game_id":9,"player_info":"1,2,3","player_score":31250)"},
-        {[&] { client_.GetGameList({2, 10, -1, 900, 30}, nullptr); }, "gamelist",
-         R"(,"ver_code":3,"difficulty":2,"scene_id":10,"bet_min":-1,"bet_max":900,"count":30)"},
-        {[&] { client_.QueryGame({12, 7}, nullptr); }, "queryresult", R"(,"game_ids":"12,7,")"},
-        {[&] { client_.CreateSampleGame({20, 4, 6, "Bob", 5, 8}, nullptr); }, "CreateSampleGame",
+        {[&] {
+             client_.GetGameList({2, 10, -1, 900, 30}, nullptr);
+         },
+         "gamelist", R"(,"ver_code":3,"difficulty":2,"scene_id":10,"bet_min":-1,"bet_max":900,"count":30)"},
+        {[&] {
+             client_.QueryGame({12, 7}, nullptr);
+         },
+         "queryresult", R"(,"game_ids":"12,7,")"},
+        {[&] {
+             client_.CreateSampleGame({20, 4, 6, "Bob", 5, 8}, nullptr);
+         },
+         "CreateSampleGame",
          R"(,"ver_code":3,"player_image":5,"player_name":"Bob","player_level":8,"car_id":6,"map_id":20,"stage_id":4)"},
-        {[&] { client_.FinishSampleGame({9, -1, 4000}, nullptr); }, "FinishSampleGame",
-         R"(,"game_id":9,"player_score":4000,"game_result":-1)"},
-        {[&] { client_.GetSampleGameList({20, 4, 1}, nullptr); }, "GetSampleGameList",
-         R"(,"ver_code":3,"map_id":20,"stage_id":4,"diff_mode":1)"},
+        {[&] {
+             client_.FinishSampleGame({9, -1, 4000}, nullptr);
+         },
+         "FinishSampleGame", R"(,"game_id":9,"player_score":4000,"game_result":-1)"},
+        {[&] {
+             client_.GetSampleGameList({20, 4, 1}, nullptr);
+         },
+         "GetSampleGameList", R"(,"ver_code":3,"map_id":20,"stage_id":4,"diff_mode":1)"},
         {[&] { client_.RegPlayer(4, "Eve", "pad", nullptr); }, "regplayer",
          R"(,"player_image":4,"player_name":"Eve","device_id":"pad")"},
         {[&] { client_.PrepareGame(nullptr); }, "preparegame", ""},
@@ -225,7 +240,8 @@ TEST_F(Client, UploadsARecordWithItsProof) {
     }
     ASSERT_THAT(server_.requests(), SizeIs(2));
     EXPECT_EQ(server_.requests()[0].target, kUploads + "f1");
-    EXPECT_EQ(server_.requests()[0].body, "ra\0ce"s + "\x05\xda\xf4\xb7\xfd\x35\x37\x73\x1b\x33\xbc\x5d\xa8\x62\xf6\x78"s);
+    EXPECT_EQ(server_.requests()[0].body,
+              "ra\0ce"s + "\x05\xda\xf4\xb7\xfd\x35\x37\x73\x1b\x33\xbc\x5d\xa8\x62\xf6\x78"s);
 }
 
 TEST_F(Client, DownloadsOneRecordAtATime) {
