@@ -51,7 +51,9 @@ TEST_F(Bike, AcceleratesBrakesAndReversesOnlyWhenPressedAgain) {
     EXPECT_NEAR(speed(), 1120, 40);
 
     // In short dabs, or he would go over the handlebar.
-    ride([poll = 0](const KvPlayLayer&) mutable { return Controls{++poll % 4 ? SpeedButton::None : SpeedButton::Down}; });
+    ride([poll = 0](const KvPlayLayer&) mutable {
+        return Controls{++poll % 4 ? SpeedButton::None : SpeedButton::Down};
+    });
     ASSERT_TRUE(runUntil([&] { return speed() < 350; }));
     const auto speedDown = [](const KvPlayLayer&) { return Controls{SpeedButton::Down}; };
     ride(speedDown);
@@ -158,19 +160,20 @@ TEST_F(Bike, CrashesEndTheRaceTwoSecondsLater) {
         Crash cause;
         std::string objects;
         float degrees;
-        float downwardSpeed;
+        Vec2 velocity;
         bool explodes;
     };
-    const std::string post = object(moTypes::GroundBox, "pts=1490,300|1510,600 aabb=0,0,1510,600");
+    // It passes between the front wheel and the rider's hands.
+    const std::string beam = object(moTypes::GroundBox, "pts=1580,755|1900,775 aabb=0,0,1900,775");
     const Case cases[] = {
-        {Crash::HeadHit, "", 180, 0, false},
-        {Crash::ChassisHit, post, 0, 2200, true},
-        {Crash::Hazard, object(moTypes::GroundBox, "gnd_type=5 pts=1300,300|1700,320 aabb=0,0,1700,320"), 0, 0, true},
+        {Crash::HeadHit, "", 180, {}, false},
+        {Crash::ChassisHit, beam, 0, {1900, 0}, true},
+        {Crash::Hazard, object(moTypes::GroundBox, "gnd_type=5 pts=1300,300|1700,320 aabb=0,0,1700,320"), 0, {}, true},
     };
     for (const Case& crash : cases) {
         SCOPED_TRACE(static_cast<int>(crash.cause));
         startRace(trackOf(level() + crash.objects, 1800));
-        toss({1500 - x(), 400}, crash.degrees, {0, -crash.downwardSpeed});
+        toss({1500 - x(), 400}, crash.degrees, crash.velocity);
         host_.calls.clear();
 
         ASSERT_TRUE(runUntil([&] { return layer().isCrashed(); }, 2));

@@ -14,6 +14,9 @@ int progressOf(DailyTask task) {
 }
 
 TEST_F(PlayLayer, TheFinishStopsTheClockAndWinsASecondOfUnpausedTimeLater) {
+    tables().dailyMissions.clear();
+    for (const DailyTask task : {DailyTask::WinRace, DailyTask::WinWithAllLives, DailyTask::FrontFlips})
+        tables().dailyMissions.emplace_back().id = static_cast<int>(task);
     startRace(trackOf(level(), 2000));
     ride(throttle);
     ASSERT_TRUE(runUntil([&] { return layer().isFinished(); }));

@@ -19,9 +19,10 @@ std::string object(moTypes type, std::string_view fields) {
 }
 
 std::string trackOf(std::string_view objects, float finishX) {
-    return fmt::format("<map><map_width>30000</map_width><map_height>6000</map_height><map_objs>\n{}{}{}</map_objs></map>",
-                       object(moTypes::StartPoint, "x=500 y=380"),
-                       object(moTypes::FinishPoint, fmt::format("x={}", finishX)), objects);
+    return fmt::format(
+        "<map><map_width>30000</map_width><map_height>6000</map_height><map_objs>\n{}{}{}</map_objs></map>",
+        object(moTypes::StartPoint, "x=500 y=380"), object(moTypes::FinishPoint, fmt::format("x={}", finishX)),
+        objects);
 }
 
 std::string level(std::string_view moreFields) {

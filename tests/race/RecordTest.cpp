@@ -13,8 +13,14 @@ namespace {
 using testing::ElementsAre;
 
 RaceRecord sampleRecord() {
-    RaceRecord record{.mapId = 1, .stageId = 2, .riderId = 3, .motorId = 4, .ratio = 2, .finishTime = 1.5f,
-                      .finishedAtFrame = 2, .finished = true};
+    RaceRecord record{.mapId = 1,
+                      .stageId = 2,
+                      .riderId = 3,
+                      .motorId = 4,
+                      .ratio = 2,
+                      .finishTime = 1.5f,
+                      .finishedAtFrame = 2,
+                      .finished = true};
     record.frames.resize(3);
     record.frames[1] = {.position = {2, -2}, .rotation = -5};
     record.frames[1].parts[9] = {7, 8, 9};

@@ -58,7 +58,8 @@ TEST_F(Stages, TheSameInputsGiveTheSameRace) {
     const RaceSetup setup{.trackFile = "test_all.xml", .motorId = 3, .mode = GameMode::MultiCreate};
     std::vector<Controls> pressed;
     race_.emplace(setup).start();
-    ride([&, pilot = Autopilot()](const KvPlayLayer& race) mutable { return pressed.emplace_back(pilot.decide(race)); });
+    ride(
+        [&, pilot = Autopilot()](const KvPlayLayer& race) mutable { return pressed.emplace_back(pilot.decide(race)); });
     runSeconds(25);
     const RaceRecord first = layer().recorder()->record();
     ASSERT_GT(x(), 10000);
@@ -83,7 +84,8 @@ TEST_F(Stages, TheAutopilotLearnsToWaitAtAGateThatOpensLate) {
 TEST_F(Stages, TheAutopilotReportsAPictureThatIsMadeInView) {
     std::string row;
     for (int place = 2000; place < 6000; place += 500)
-        row += object(moTypes::Image, fmt::format("x={} y=400 imgname=play_icon_nitrogen.png aabb=5500,0,5600,500", place));
+        row += object(moTypes::Image,
+                      fmt::format("x={} y=400 imgname=play_icon_nitrogen.png aabb=5500,0,5600,500", place));
     EXPECT_FALSE(testRide({.trackFile = folder_.write("late.xml", trackOf(level() + row, 7000))}, {}).popIns.empty());
 }
 
