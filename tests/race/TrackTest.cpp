@@ -58,6 +58,20 @@ TEST_F(Track, ObjectsAreStartedAStepAheadAndReleasedBehind) {
     EXPECT_EQ(track().getMapObjByID(1), nullptr);
 }
 
+TEST_F(Track, AFarBridgeSleepsUntilTheBikeComesNear) {
+    startRace(trackOf(level() + object(Bridge, "pts=7000,900|7150,900 aabb=7000,800,7150,900")));
+    const auto awakePlanks = [&] {
+        int count = 0;
+        for (b2Body* body = layer().world().GetBodyList(); body; body = body->GetNext())
+            count += body->IsAwake() && body->GetPosition().y > toMetres(700);
+        return count;
+    };
+    EXPECT_EQ(awakePlanks(), 0);
+    ride(throttle);
+    ASSERT_TRUE(runUntil([&] { return awakePlanks() == 10; }));
+    EXPECT_LT(x(), 5500);
+}
+
 TEST_F(Track, KeepsOnlyTheSheetsThatItNames) {
     for (const char* sheets : {"MapBg01;MapBg02", "MapBg02;;MapBg03;"})
         startRace(fmt::format("<map><preloads>{}</preloads></map>", sheets));

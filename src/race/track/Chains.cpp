@@ -57,6 +57,11 @@ void ChainObject::buildChain(const Anchor& start, const Anchor& end, const Mater
         addHinge(previous, end);
 }
 
+void ChainObject::setAsleep(bool asleep) {
+    for (MyPsObj& segment : segments_)
+        segment.body->SetAwake(!asleep);
+}
+
 void ChainObject::onStop() {
     for (MyPsObj& segment : segments_)
         segment.destroyBody();

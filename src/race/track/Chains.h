@@ -13,6 +13,8 @@ public:
     using KvMapObject::KvMapObject;
 
     std::string_view fault() const override;
+    /// A chain that is asleep stays as it is, and costs the physics next to nothing.
+    void setAsleep(bool asleep);
 
 protected:
     void readOwnFields(TrackFields& fields) override;

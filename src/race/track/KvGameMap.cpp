@@ -3,7 +3,7 @@
 #include "core/app/Config.h"
 #include "core/app/GameApp.h"
 #include "engine/files/Files.h"
-#include "race/track/Fastening.h"
+#include "race/track/Chains.h"
 #include "race/track/Sensors.h"
 #include "race/track/TrackFile.h"
 
@@ -49,9 +49,10 @@ void KvGameMap::enqueue(const std::vector<Ref<KvMapObject>>& objects) {
         object->setDelegate(this);
         entries_[object.get()] = objects_.emplace(object->id(), object);
         pending_.insert(object.get());
-        // A bridge needs time to come to rest, so it is there from the start.
-        const bool isBridge = object->getMoType() == moTypes::Bridge;
-        queue_.push_back({isBridge ? std::numeric_limits<float>::lowest() : object->bounds().x, queue_.size(), object});
+        // A bridge is there from the start, and is woken when its place is due.
+        if (object->getMoType() == moTypes::Bridge)
+            queue_.push_back({std::numeric_limits<float>::lowest(), queue_.size(), object});
+        queue_.push_back({object->bounds().x, queue_.size(), object});
     }
     std::ranges::sort(queue_, std::greater(), &Queued::dueAt);
 }
@@ -68,8 +69,11 @@ void KvGameMap::createMapObjsByStep(float x) {
 
     // Triggers come last, because the command that arms them may act on the other objects.
     const std::vector<Queued> due = takeDueObjects();
-    for (const Queued& entry : due)
+    for (const Queued& entry : due) {
         createTagMapObj(*entry.object);
+        if (auto* bridge = dynamic_cast<KvBrigeObj*>(entry.object.get()))
+            bridge->setAsleep(bridge->bounds().x > creationLimit_);
+    }
     for (const Queued& entry : due) {
         if (auto* trigger = dynamic_cast<KvTriggerObj*>(entry.object.get()))
             createTagTrigger(*trigger);
