@@ -6,6 +6,7 @@
 #include "drive/ScratchFolder.h"
 #include "drive/ScriptedHost.h"
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "kit/base/Deployment.h"
 #include "ride/RideCommand.h"
 
@@ -56,6 +57,10 @@ void addOutputOptions(CLI::App& program, RideCommand& command) {
 
 /// Says in one line why the game cannot start, or lacks what the command names.
 std::optional<std::string> startGame(Engine& engine, const RaceSetup& setup) {
+    redirectLog([](std::string_view line) {
+        if (!line.ends_with("entries in the zip file")) // Said of every ghost that is loaded.
+            fmt::print(stderr, "{}\n", line);
+    });
     if (auto failure = loadSettings({}))
         return failure;
     deployment().setEveryUrl("http://127.0.0.1:1"); // Nothing listens there.
