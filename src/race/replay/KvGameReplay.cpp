@@ -161,6 +161,7 @@ void KvGameReplay::setRecPlayerName(Node& layer, std::string_view name, NameStyl
     namePlate_ = layer.add(Sprite::fromFrame(red ? "play_name_blankline2.png" : "play_name_blankline1.png"),
                            position_ + kNamePlateOffset, kNamePlateDepth);
     auto* label = namePlate_->add(make<BitmapLabel>(tr("font_black28_1"), name), Vec2{50, 26});
+    label->setMaxWidth(135); // As much as fits the plate at this scale.
     label->setScale(0.65f);
     if (red)
         label->setColor({166, 99, 99});
