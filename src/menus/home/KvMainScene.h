@@ -5,6 +5,9 @@
 #include "core/dialogs/KvCommonDlgs.h"
 #include "core/dialogs/KvTextInputDlg.h"
 #include "menus/bag/KvInventoryScene.h"
+#include "menus/daily/KvMissionRewardScene.h"
+#include "menus/daily/KvMissionScene.h"
+#include "menus/daily/KvSignMissonScene.h"
 #include "menus/home/KvSettings.h"
 #include "menus/home/KvStageSelector.h"
 #include "menus/store/OpenStore.h"
@@ -22,6 +25,9 @@ class KvMainScene : public Layer,
                     public KvStageSelectorDelegate,
                     public KvSettingsDelegate,
                     public KvInventoryDelegate,
+                    public KvSignMissonDelegate,
+                    public KvMissonSceneDelegate,
+                    public KvChallengeDelegagte,
                     public KvCommonDlgsDelegate,
                     public KvStoreSceneDelegate,
                     public KvTextInputDlgDelegate {
@@ -34,6 +40,10 @@ public:
     void callAlertDlg(DlgMode mode, std::string_view text) override;
     void commonDlgDismissed() override;
     void showInventoryDismissed(BagExit code) override;
+    void showSignMissonDissmissed() override;
+    void showMissonDissmissed() override;
+    void goMissionDissmissed(DailyTask task) override;
+    void challengeDismissed(ChallengeExit code) override;
     void StoreSceneDismissed() override;
     void txtInputDlgDismissed() override;
     /// Shows the player's riders, motorbikes and purse anew.
@@ -55,6 +65,7 @@ private:
         TextInput = 101,
         MessageBox = 188,
         Dialog = 200,
+        HighPanel = 200,
     };
     enum class GaragePage { Motorbikes = 0, Riders = 1 };
 
@@ -126,6 +137,7 @@ private:
     void btnMissionPress();
     void btnChallengePress();
     void showSignMissionScene();
+    void showChallenges();
     void showGiftScene();
     void show7DaysGift();
     void showActiveGift();

@@ -44,18 +44,76 @@ void KvMainScene::btnReceiveDailyPress() {
 
 void KvMainScene::showSignMissionScene() {
     config().setIsShowSign(false);
+    KvSignMissonScene* signIn = add(KvSignMissonScene::create(), Order::HighPanel);
+    signIn->setDelegate(this);
+    signIn->showSignMissionPage();
+    signIn_ = signIn;
+}
+
+void KvMainScene::showSignMissonDissmissed() {
+    updateNewTipStatus();
+    updateCurPlayerInfo();
+    signIn_ = nullptr;
 }
 
 void KvMainScene::btnMissionPress() {
     playButtonSound();
     missionHighlight_.sparkle->setVisible(false);
     states().setisShowMission(false);
+    KvMissionScene* missions = add(KvMissionScene::create(), Order::HighPanel);
+    missions->setDelegate(this);
+    missions->showSignMissionPage();
+    missions_ = missions;
+}
+
+void KvMainScene::showMissonDissmissed() {
+    updateNewTipStatus();
+    updateCurPlayerInfo();
+    missions_ = nullptr;
+}
+
+void KvMainScene::goMissionDissmissed(DailyTask task) {
+    switch (task) {
+    case DailyTask::SignIn: showSignMissionScene(); break;
+    case DailyTask::StartUpgrade:
+    case DailyTask::FinishUpgrade: openRaceSelecorScene(GaragePage::Motorbikes); break;
+    case DailyTask::JoinMultiplayer:
+    case DailyTask::CreateMultiplayer: modePageToMultiPage(); break;
+    case DailyTask::FinishChallenge: showChallenges(); break;
+    case DailyTask::WinRace:
+    case DailyTask::RaceChallenger:
+    case DailyTask::WinWithAllLives:
+    case DailyTask::BackFlips:
+    case DailyTask::FrontFlips:
+    case DailyTask::WatchRecordedRun: modePageToMapPage(); break;
+    }
 }
 
 void KvMainScene::btnChallengePress() {
     playButtonSound();
+    showChallenges();
+}
+
+void KvMainScene::showChallenges() {
     challengeHighlight_.sparkle->setVisible(false);
     states().setisShowChallenge(false);
+    KvMissionRewardScene* challenges = add(KvMissionRewardScene::create(), Order::LowPanel);
+    challenges->setDelegate(this);
+    challenges->showMissionScene();
+    challenges_ = challenges;
+}
+
+void KvMainScene::challengeDismissed(ChallengeExit code) {
+    updateNewTipStatus();
+    switch (code) {
+    case ChallengeExit::None: break;
+    case ChallengeExit::Maps: modePageToMapPage(); break;
+    case ChallengeExit::Multiplayer: modePageToMultiPage(); break;
+    case ChallengeExit::Garage: openRaceSelecorScene(GaragePage::Motorbikes); break;
+    case ChallengeExit::Store: btnStorePress(); break;
+    case ChallengeExit::GiftBag: showGiftScene(); break;
+    }
+    challenges_ = nullptr;
 }
 
 void KvMainScene::showGiftScene() {

@@ -1,0 +1,82 @@
+// The rules of the daily panels, and what the shipped tables promise.
+#include "menus/daily/DailyRules.h"
+
+#include "core/app/GameApp.h"
+#include "core/base/Format.h"
+#include "core/base/ItemCommand.h"
+#include "core/save/GameStates.h"
+#include "core/tables/GameTables.h"
+#include "support/CoreTest.h"
+
+#include <set>
+
+namespace cliffhop {
+namespace {
+
+using DailyRules = support::CoreTest;
+
+TEST_F(DailyRules, CountsTheActivenessToTheNextAward) {
+    for (const auto& [activeness, toGo] : {std::pair{0, 25}, {24, 1}, {25, 25}, {60, 15}, {99, 1}, {100, 0}})
+        EXPECT_EQ(activenessToNextAward(activeness), toGo) << activeness;
+}
+
+TEST_F(DailyRules, EachKindOfChallengeLeadsToItsPlace) {
+    using enum ChallengeExit;
+    const struct {
+        int type;
+        int subType;
+        ChallengeExit place;
+    } cases[] = {
+        {1, 2, Maps},  {2, 1, Maps},    {3, 1, Maps},   {4, 1, Multiplayer}, {4, 2, Multiplayer},
+        {4, 3, Maps},  {4, 4, None},    {5, 3, Garage}, {6, 1, Garage},      {6, 2, Garage},
+        {6, 3, Store}, {6, 4, GiftBag}, {6, 5, Store},  {7, 1, None},
+    };
+    for (const auto& [type, subType, place] : cases) {
+        KvMissionInfoData mission;
+        mission.type = type;
+        mission.subType = subType;
+        EXPECT_EQ(placeOfChallenge(mission), place) << type << "," << subType;
+    }
+}
+
+TEST_F(DailyRules, EveryChallengeNamesItsStageAndEveryKindIsOffered) {
+    std::set<std::pair<int, int>> kinds;
+    for (const KvMissionInfoData& mission : tables().challenges) {
+        const std::string text = describeChallenge(mission);
+        SCOPED_TRACE(text);
+        kinds.emplace(mission.type, mission.subType);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find('%'), std::string::npos);
+        if (mission.mapId > 0) {
+            EXPECT_NE(text.find(formatText("%d-%d", mission.mapId, mission.stageId)), std::string::npos);
+        }
+        EXPECT_GE(mission.integral, 5) << "any five must reach the top award";
+    }
+    const std::set<std::pair<int, int>> finishable{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {4, 1}, {4, 2}, {4, 3},
+                                                   {5, 1}, {5, 2}, {5, 3}, {5, 4}, {6, 1}, {6, 2}, {6, 3}, {6, 4}};
+    EXPECT_EQ(kinds, finishable);
+}
+
+TEST_F(DailyRules, FullActivenessNeedsNeitherAServerNorAnUpgrade) {
+    using enum DailyTask;
+    for (const DailyTask task :
+         {SignIn, WinRace, RaceChallenger, WinWithAllLives, BackFlips, FrontFlips, FinishChallenge, WatchRecordedRun}) {
+        for (int time = 0; time < 3; ++time)
+            states().updaDailyMissionState(task);
+    }
+    EXPECT_EQ(states().getCurActived(), 100);
+}
+
+TEST_F(DailyRules, EveryDayOfTheCycleHasARewardOfKnownItems) {
+    for (int id = 1; id <= 25; ++id) {
+        const KvDailySignInfo* day = app().getSignInfoByCode(id);
+        ASSERT_NE(day, nullptr) << id;
+        const auto items = parseItemCommand(day->award);
+        EXPECT_FALSE(items.empty()) << id;
+        for (const ItemAmount& item : items)
+            EXPECT_NE(app().getMotoPartInfoDataByCode(item.code), nullptr) << id;
+    }
+}
+
+} // namespace
+} // namespace cliffhop
