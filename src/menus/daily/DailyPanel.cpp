@@ -35,7 +35,7 @@ void DailyPanel::hideSignMisson() {
 
 Ref<MenuItem> DailyPanel::panelButton(std::string_view name, std::function<void()> pressed) {
     return button(name, [this, pressed = std::move(pressed)] {
-        if (isOpen())
+        if (pressed && isOpen())
             pressed();
     });
 }

@@ -125,13 +125,15 @@ void KvMissionRewardScene::updateMissionPage() {
 
 void KvMissionRewardScene::addRowAction(Node& row, KvCurMissionInfo& challenge, const KvMissionInfoData& mission) {
     const Vec2 place{row.width() - 55, row.height() / 2};
-    const ChallengeState state = challenge.getCurState();
-    switch (state) {
-    case ChallengeState::Blocked: row.setOpacity(kFaded); [[fallthrough]];
+    switch (challenge.getCurState()) {
+    case ChallengeState::Blocked:
+        addRowButton(row, "chl_btn_accept", place, {}).setEnabled(false);
+        row.setOpacity(kFaded);
+        break;
     case ChallengeState::Offered: {
         MenuItem& accept =
             addRowButton(row, "chl_btn_accept", place, [this, &challenge] { btnAcceptMissionPress(challenge); });
-        if (state == ChallengeState::Blocked || states().getCurChalegeCount() < 1) {
+        if (states().getCurChalegeCount() < 1) {
             accept.setEnabled(false);
             accept.setOpacity(kFaded);
         }
