@@ -98,12 +98,10 @@ private:
     int rewardCoins_ = 0;
     int rewardExp_ = 0;
 
-    TouchListener* touches_ = nullptr;
     CurrencyBox* coins_ = nullptr;
     Sprite* panel_ = nullptr;
     CharMapLabel* stageLabel_ = nullptr;
     WinDisplay* win_ = nullptr;
-    Node* loss_ = nullptr;
     ResultsRoleCards* roles_ = nullptr;
     MenuItem* next_ = nullptr;
     MenuItem* replay_ = nullptr;
