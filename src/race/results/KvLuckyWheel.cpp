@@ -159,7 +159,7 @@ void KvLuckyWheel::updateRewardListView() {
     if (const KvMotorPartInfoData* item = app().getMotoPartInfoDataByCode(prize.code)) {
         const auto text =
             label(formatText("%s x %d", tr(item->name), prize.count), {.anchor = anchor::kLeft, .maxWidth = 340});
-        const float left = -(text->boundingBox().size.width + 100) / 2;
+        const float left = -(text->boundingBox().size().width + 100) / 2;
         reward_->add(picture(item->icon), {left + 50, 0});
         reward_->add(text, {left + 100, 0});
     }
