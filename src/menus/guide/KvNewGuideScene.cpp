@@ -83,7 +83,8 @@ KvNewGuideScene::KvNewGuideScene(GuideScreen screen) : screen_(screen) {
     setVisible(false);
 
     // The results always begin the last guide, wherever leaving a race early has put it.
-    if (KvTeachGuide* guide = currentGuide(); guide && currentLesson() == Lesson::Garage && screen == GuideScreen::Results)
+    if (KvTeachGuide* guide = currentGuide();
+        guide && currentLesson() == Lesson::Garage && screen == GuideScreen::Results)
         guide->setCurSchedule(0);
 }
 
@@ -98,7 +99,8 @@ void KvNewGuideScene::buildHighlight() {
 void KvNewGuideScene::buildTextBox() {
     textBox_ = add(picture("guide_bg.png"), size().center());
     const Size box = textBox_->size();
-    line_ = textBox_->add(paragraph("", {560, 160}, HAlign::Left, VAlign::Top, {.anchor = anchor::kTopLeft}), {110, 218});
+    line_ =
+        textBox_->add(paragraph("", {560, 160}, HAlign::Left, VAlign::Top, {.anchor = anchor::kTopLeft}), {110, 218});
     speaker_ = textBox_->add(picture("tex_tip_new_girl.png"), {10, box.height / 2});
     speakerName_ = textBox_->add(labelIn("riderName.fnt", "", {.scale = 0.8f}));
     arrow_ = textBox_->add(picture("guide_tip_arrow.png"));

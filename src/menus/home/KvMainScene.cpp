@@ -4,6 +4,7 @@
 #include "core/app/GameApp.h"
 #include "core/dialogs/Widgets.h"
 #include "core/save/GameStates.h"
+#include "menus/guide/KvNewGuideScene.h"
 #include "menus/home/Carousel.h"
 #include "menus/home/HomeRules.h"
 #include "menus/home/OnlineDoors.h"
@@ -83,8 +84,10 @@ void KvMainScene::onEnter() {
 }
 
 void KvMainScene::showEntryPopups() {
-    if (states().getIsShowTeach())
-        return;
+    if (states().getIsShowTeach()) {
+        guide_ = add(KvNewGuideScene::create(GuideScreen::MainMenu), Depth::Guide);
+        return guide_->showTeachGuide();
+    }
 
     showActiveGift();
     if (app().check7DaysGift())
@@ -135,6 +138,8 @@ void KvMainScene::showMultiGameResultAlert() {
 }
 
 void KvMainScene::backKeyPressed() {
+    if (guide_ && guide_->isVisible())
+        return;
     if (dialog_->isVisible())
         dialog_->hideDlg();
     else if (ModalPanel* store = app().getRunningStoreScene())

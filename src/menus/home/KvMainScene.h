@@ -18,6 +18,7 @@ class Carousel;
 class KvCtlGasBox;
 class KvCtlGemsBox;
 class KvCtlMoneyBox;
+class KvNewGuideScene;
 class PlayerInfoBox;
 class ResultMessageBox;
 
@@ -164,6 +165,7 @@ private:
     KvTextInputDlg* nameInput_ = nullptr;
     ResultMessageBox* messageBox_ = nullptr;
     KvCommonDlgs* dialog_ = nullptr;
+    Weak<KvNewGuideScene> guide_;
     Weak<ModalPanel> bag_;
     Weak<ModalPanel> signIn_;
     Weak<ModalPanel> missions_;

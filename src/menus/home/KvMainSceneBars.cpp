@@ -3,6 +3,7 @@
 #include "core/save/GameStates.h"
 #include "core/scenes/KvLoadingScene.h"
 #include "engine/render/Particles.h"
+#include "menus/guide/KvNewGuideScene.h"
 #include "menus/home/HomeRules.h"
 #include "menus/home/KvCircleBy.h"
 #include "menus/home/KvMainScene.h"
@@ -131,6 +132,8 @@ void KvMainScene::txtInputDlgDismissed() {
         states().setNetPlayerName(GameApp::checkPlayerName(nameInput_->getInputedText()));
         updateCurPlayerInfo();
     }
+    if (guide_ && states().getIsShowTeach())
+        guide_->showTeachGuide();
 }
 
 } // namespace cliffhop

@@ -57,7 +57,8 @@ KvStageOverScene::KvStageOverScene() : stage_(app().currentStage()) {
 }
 
 void KvStageOverScene::buildTopBar() {
-    Sprite& bar = *add(sprite("common_infobox_bg.png", {.anchor = anchor::kTop}), {width() / 2, height()}, Order::TopBar);
+    Sprite& bar =
+        *add(sprite("common_infobox_bg.png", {.anchor = anchor::kTop}), {width() / 2, height()}, Order::TopBar);
     const Vec2 middle = bar.size().center();
     coins_ = bar.add(KvCtlMoneyBox::create(), middle + Vec2{-210, 0});
     bar.add(KvCtlGemsBox::create(), middle);
@@ -236,7 +237,8 @@ void KvStageOverScene::showGuideAndTalk() {
     const int stageId = app().getCurStageID();
     const KvBossTalking* talk = app().getBossTakingInfoById(mapId, stageId);
     if (talk && app().getTalkingInfoByType(talk, kLineBeforeRace))
-        dialog_->showNpcTakking(mapId, stageId, outcome_ == Outcome::Win ? kLineAfterWin : kLineAfterLoss, kTalkAtResults);
+        dialog_->showNpcTakking(mapId, stageId, outcome_ == Outcome::Win ? kLineAfterWin : kLineAfterLoss,
+                                kTalkAtResults);
 }
 
 void KvStageOverScene::showGuildLayer() {

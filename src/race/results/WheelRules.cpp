@@ -73,7 +73,8 @@ int drawLight(const KvLuckyWheelProp& slot) {
 }
 
 WheelSpin::WheelSpin(float rotation, int light)
-    : phaseStart_(withinOneTurn(rotation)), runUp_(kTurn - phaseStart_),
+    : phaseStart_(withinOneTurn(rotation)),
+      runUp_(kTurn - phaseStart_),
       cruise_(kDegreesPerLight * static_cast<float>(light) + kTurn) {}
 
 void WheelSpin::step() {
