@@ -142,6 +142,12 @@ TEST_F(MainMenu, TheBackKeyClosesWhatIsOnTop) {
     backCloses("dialog_btn_ok", "ms_btn_single");
     play("tap ms_btn_bag");
     backCloses("com_bg_01", "ms_btn_single");
+    play("tap ms_btn_daily");
+    backCloses("sign_btn_close", "ms_btn_single");
+    play("tap ms_btn_mission");
+    backCloses("mission_btn_close", "ms_btn_single");
+    play("tap ms_btn_challenge");
+    backCloses("chl_btn_close", "ms_btn_single");
     play("tap ms_btn_multiplayer");
     backCloses("ms_title_multiplayer", "ms_btn_single");
 
@@ -159,6 +165,20 @@ TEST_F(MainMenu, TheBackKeyClosesWhatIsOnTop) {
 
     play("key back press\ntap KvBase/KvCancelBtn\nwait 1\nkey back press\ntap KvBase/KvExitBtn");
     playUntil([this] { return hasQuit(); }, 1);
+}
+
+TEST_F(MainMenu, TheBackKeyDoesNothingUnderTheGuide) {
+    start();
+    play("until guide_bg\nkey back press\nwait 1");
+    EXPECT_FALSE(sees("KvBase/KvExitBtn"));
+}
+
+TEST_F(MainMenu, MarksTheChallengesWhileOneWaitsToBeCollected) {
+    startAtMenu();
+    const int marks = count("ms_new_tip");
+    tables().currentChallenges.back().setCurState(ChallengeState::Reached);
+    restartAtMenu();
+    EXPECT_EQ(count("ms_new_tip"), marks + 1);
 }
 
 TEST_F(MainMenu, KeepsEverySetting) {
