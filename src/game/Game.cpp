@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "core/app/GameApp.h"
+#include "menus/garage/KvRaceSelector.h"
 #include "menus/home/KvMainScene.h"
 
 namespace cliffhop {
@@ -8,6 +9,7 @@ namespace cliffhop {
 std::unique_ptr<Application> makeGame() {
     Screens screens;
     screens.mainMenu = KvMainScene::createScene;
+    screens.garage = KvRaceSelector::createScene;
     return std::make_unique<GameApp>(std::move(screens));
 }
 

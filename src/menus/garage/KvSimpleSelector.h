@@ -42,9 +42,7 @@ public:
     void btnClosePress() override;
 
 private:
-    void buildLists(Node& panel);
     void buildButtons(Node& panel);
-    void switchSelectorPage(SelectorPage page);
     void updateCarsList();
     void updateRiderList();
 
@@ -59,8 +57,7 @@ private:
     void menuCloseBtnCallback();
     void menuOKBtnCallback();
     void storeSelection() const;
-    void closeAfterPick();
-    void hideRaceSelectorScene();
+    void hideRaceSelectorScene(float afterSeconds = 0);
     void hideScene();
 
     KvSimpleSelectorDelegate* delegate_ = nullptr;

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "engine/Forward.h"
+#include "engine/base/Geometry.h"
 #include "kit/base/Namespace.h"
+
+#include <string_view>
 
 namespace cliffhop {
 
@@ -15,21 +18,34 @@ enum class SelectorMode { Pick = 1, Full = 2 };
 
 class SelectorPages {
 public:
+    struct Button {
+        std::string_view name;
+        Vec2 place;
+    };
+    struct Buttons {
+        Button motorbikeTab, riderTab, previous, next;
+    };
+
+    void addLists(Node& parent, Vec2 corner, Size window, float pageWidth);
+    void addButtons(Menu& menu, const Buttons& buttons);
+
+    PagedList& motorbikes() const { return *motorbikes_; }
+    PagedList& riders() const { return *riders_; }
+
     SelectorPage current() const { return current_; }
     /// Shows that list, marks its tab and hands it the arrows.
     void show(SelectorPage page);
-    /// Slides the list that shows by so many pages.
-    void flipBy(int pages) const;
-
-    PagedList* motorbikes = nullptr;
-    PagedList* riders = nullptr;
-    MenuItem* motorbikeTab = nullptr;
-    MenuItem* riderTab = nullptr;
-    MenuItem* previous = nullptr;
-    MenuItem* next = nullptr;
 
 private:
+    PagedList& currentList() const;
+
     SelectorPage current_ = SelectorPage::Motorbikes;
+    PagedList* motorbikes_ = nullptr;
+    PagedList* riders_ = nullptr;
+    MenuItem* motorbikeTab_ = nullptr;
+    MenuItem* riderTab_ = nullptr;
+    MenuItem* previous_ = nullptr;
+    MenuItem* next_ = nullptr;
 };
 
 } // namespace cliffhop
