@@ -3,11 +3,13 @@
 #include "core/app/GameApp.h"
 #include "menus/garage/KvRaceSelector.h"
 #include "menus/home/KvMainScene.h"
+#include "race/scene/KvPlayScene.h"
 
 namespace cliffhop {
 
 std::unique_ptr<Application> makeGame() {
     Screens screens;
+    screens.race = KvPlayScene::createScene;
     screens.mainMenu = KvMainScene::createScene;
     screens.garage = KvRaceSelector::createScene;
     return std::make_unique<GameApp>(std::move(screens));

@@ -1,6 +1,7 @@
 #include "drive/Commands.h"
 
 #include "drive/Monkey.h"
+#include "drive/Ride.h"
 #include "drive/Screen.h"
 #include "engine/input/Input.h"
 
@@ -131,6 +132,10 @@ Failure monkey(Driver& driver, Arguments arguments) {
     return std::nullopt;
 }
 
+Failure ride(Driver& driver, Arguments arguments) {
+    return rideRace(driver, arguments.empty() ? "well" : arguments[0].text);
+}
+
 struct Command {
     std::string_view name;
     /// A letter for each argument: 'n' a number, 'w' any word. Those after '|' may be left out; '*' takes the rest.
@@ -153,6 +158,7 @@ constexpr Command kCommands[] = {
     {"skip", "n", skip, "skip SECONDS", "move the wall clock, and not game time"},
     {"shot", "w", shot, "shot FILE", "save the screen as a PNG file"},
     {"dump", "", dump, "dump", "list the pictures and texts on screen"},
+    {"ride", "|w", ride, "ride [MANNER]", "ride the race to its end: well, slowly, flips, badly or crash"},
     {"monkey", "n", monkey, "monkey SECONDS", "play at random, by the seed"},
 };
 

@@ -163,6 +163,8 @@ void KvPlayScene::showMultiGameResultDlg(float own, float opponent) {
                                            {KvCustomDlgCmd::local("dialog_btn_ok", KvCommonDlgs::kNo, {0, -140})},
                                            Tag::ChallengeOver);
     content.add(sprite(pictureOf(outcome)), {0, 130});
+    for (const float y : {60.0f, 10.0f})
+        content.add(sprite("mplay_time_plate.png", {.anchor = anchor::kLeft}), {18, y});
     addTimeRow(content, "mplay_your_score.png", {10, 60}, own, 30, {133, 255, 0});
     addTimeRow(content, "mplay_enemy_score.png", {10, 10}, opponent, 30, {189, 6, 0});
     if (amount != 0) {

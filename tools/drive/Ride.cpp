@@ -1,0 +1,120 @@
+#include "drive/Ride.h"
+
+#include "autopilot/Autopilot.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+#include "race/bike/KvMotorCarObj.h"
+#include "race/play/KvPlayLayer.h"
+#include "race/scene/KvPlayScene.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace cliffhop {
+namespace {
+
+constexpr double kStartSeconds = 20;
+/// The play layer ends every race after five minutes.
+constexpr int kMostPolls = 310 * 30;
+constexpr int kFramesPerPoll = 2;
+
+enum class Aim { Finish, Crash, Either };
+
+struct Manner {
+    std::string_view name;
+    Aim aim;
+    RidingStyle style;
+};
+
+const Manner kManners[] = {
+    {"well", Aim::Finish, {}},
+    {"slowly", Aim::Finish, {.pace = 0.5f}},
+    {"flips", Aim::Finish, {.flips = Flips::Back}},
+    {"badly", Aim::Either, {.throttleOnly = true}},
+    {"crash", Aim::Crash, {}},
+};
+
+template <class T>
+T* childOfType(const Node& parent) {
+    for (const Ref<Node>& child : parent.children()) {
+        if (auto* found = dynamic_cast<T*>(child.get()))
+            return found;
+    }
+    return nullptr;
+}
+
+bool isRacing() {
+    const KvPlayScene* race = raceOnScreen();
+    return race && race->playLayer() && race->state() == KvPlayScene::State::Racing;
+}
+
+bool isTalking() {
+    const KvPlayScene* race = raceOnScreen();
+    const KvCommonDlgs* dialog = race ? childOfType<KvCommonDlgs>(*race) : nullptr;
+    return dialog && dialog->isOpen() &&
+           (dialog->curDlgType == DlgType::GuidePicture || dialog->curDlgType == DlgType::Talk);
+}
+
+bool awaitStart(Driver& driver) {
+    while (driver.runUntil([] { return isRacing() || isTalking(); }, kStartSeconds) && isTalking())
+        driver.tap(windowSize().center());
+    return isRacing();
+}
+
+void hold(const Controls& controls) {
+    // Letting go comes first: a pad releases all its buttons when its finger lifts.
+    const std::pair<Key, bool> keys[] = {{Key::D, controls.speed == SpeedButton::Up},
+                                         {Key::A, controls.speed == SpeedButton::Down},
+                                         {Key::Left, controls.lean == LeanButton::Back},
+                                         {Key::Right, controls.lean == LeanButton::Forward},
+                                         {Key::Up, controls.nitro}};
+    for (const bool down : {false, true}) {
+        for (const auto& [key, held] : keys) {
+            if (held == down)
+                input().postKey(key, down);
+        }
+    }
+}
+
+/// Opening the throttle while rolling backwards loops the motorbike. One that will not loop runs out of time instead.
+Controls recklessAt(float raceTime) {
+    constexpr float kGiveUpAt = 30;
+    if (raceTime > kGiveUpAt)
+        return {};
+    return {.speed = std::fmod(raceTime, 5.0f) < 2 ? SpeedButton::Down : SpeedButton::Up, .lean = LeanButton::Back};
+}
+
+} // namespace
+
+KvPlayScene* raceOnScreen() {
+    const Scene* scene = director().runningScene();
+    return scene ? childOfType<KvPlayScene>(*scene) : nullptr;
+}
+
+Failure rideRace(Driver& driver, std::string_view mannerName) {
+    const auto* manner = std::ranges::find(kManners, mannerName, &Manner::name);
+    if (manner == std::end(kManners))
+        return "a ride goes well, slowly, flips, badly or crash";
+    if (!awaitStart(driver))
+        return fmt::format("no race started within {} s", kStartSeconds);
+
+    const Ref<KvPlayLayer> attempt(raceOnScreen()->playLayer());
+    Autopilot pilot(manner->style);
+    for (int poll = 0; poll < kMostPolls && isRacing() && !attempt->isPaused(); ++poll) {
+        hold(manner->aim == Aim::Crash ? recklessAt(attempt->raceTime()) : pilot.decide(*attempt));
+        driver.runFrames(kFramesPerPoll);
+    }
+    hold({});
+
+    if (isRacing())
+        return "the race is held up";
+    if (manner->aim == Aim::Finish && !attempt->isFinished())
+        return fmt::format("crashed at x {:.0f}", attempt->bike()->position(BikePart::Chassis).x);
+    if (manner->aim == Aim::Crash && attempt->isFinished())
+        return "reached the finish in spite of everything";
+    return std::nullopt;
+}
+
+} // namespace cliffhop

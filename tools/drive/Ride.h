@@ -1,0 +1,19 @@
+// Lets the autopilot take the race on screen to its end, by pressing the keys that a player would.
+#pragma once
+
+#include "drive/Driver.h"
+
+#include <string_view>
+
+namespace cliffhop {
+
+class KvPlayScene;
+
+/// Null unless the running scene is a race.
+KvPlayScene* raceOnScreen();
+
+/// Waits for the start, tapping away a guide picture or a talk, and returns when that attempt is over. `manner` is
+/// "well", "slowly", "flips", "badly" or "crash". To finish with "crash" is a failure, as is to crash with the first three.
+[[nodiscard]] Failure rideRace(Driver& driver, std::string_view manner);
+
+} // namespace cliffhop
