@@ -254,7 +254,8 @@ TEST_F(Race, EveryChallengerSpeaksInHisOwnName) {
 
 TEST_F(Race, AFlipChallengeCountsUpToItsTarget) {
     startAtMenu();
-    tables().challenges = {{.id = 1, .mapId = 1, .stageId = 2, .type = 2, .subType = challenge::kBackFlips, .target = 5}};
+    tables().challenges = {
+        {.id = 1, .mapId = 1, .stageId = 2, .type = 2, .subType = challenge::kBackFlips, .target = 5}};
     tables().currentChallenges = {KvCurMissionInfo(1)};
     tables().currentChallenges[0].setCurState(ChallengeState::Accepted);
     states().setActiveMission(&tables().currentChallenges[0]);

@@ -76,8 +76,8 @@ protected:
             const auto target = chooseOnScreen({name}, std::nullopt);
             if (!target || std::exchange(lastBox, target->box) != target->box || !target->isUncovered())
                 return false;
-            xdotool(fmt::format("search --name '^Cliffhop$' mousemove --window %1 {:.0f} {:.0f} click 1", target->point.x,
-                                kSize.height - target->point.y));
+            xdotool(fmt::format("search --name '^Cliffhop$' mousemove --window %1 {:.0f} {:.0f} click 1",
+                                target->point.x, kSize.height - target->point.y));
             return true;
         });
     }
