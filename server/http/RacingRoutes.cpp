@@ -202,9 +202,11 @@ constexpr Operation kOperations[] = {
 Json perform(const Operation& operation, Database& database, const Members& in) {
     in.number("app_id", kAppId, kAppId);
     const int player = operation.needsPlayer ? in.number("player_id", 0, kLargestId) : 0;
+    require(!operation.needsPlayer || player > 0, Error::UnknownPlayer, "the player is not registered");
 
     Transaction db(database);
-    require(!operation.needsPlayer || players::exists(db, player), Error::UnknownPlayer, "there is no such player");
+    if (operation.needsPlayer)
+        players::admit(db, player);
     challenges::expire(db);
     Json data = operation.run({db, in, player});
     db.commit();

@@ -4,11 +4,24 @@
 
 #include <fmt/core.h>
 
+#include <random>
+
 namespace server::challenges {
 namespace {
 
 /// The list looks at no more open games than this, however many it has to pass over for their bet or their creator.
 constexpr int kListWindow = 1000;
+constexpr int kHighestFirstId = 1 << 30;
+
+/// A save may hold games of several servers and tells them apart by id alone, so each server counts from a place of
+/// its own.
+int nextGameId(Transaction& db) {
+    SQLite::Statement last = db.query("SELECT id FROM games ORDER BY id DESC LIMIT 1");
+    if (last.executeStep())
+        return last.getColumn(0).getInt() + 1;
+    std::random_device random;
+    return std::uniform_int_distribution(1, kHighestFirstId)(random);
+}
 
 Side sideOf(SQLite::Statement& row, const std::string& role) {
     const auto column = [&](const char* suffix) { return row.getColumn((role + suffix).c_str()); };
@@ -60,11 +73,11 @@ void reopen(Transaction& db, const Game& game) {
 
 records::Ticket create(Transaction& db, int player, const Profile& profile, const Terms& terms) {
     const std::string file = records::issue(db);
-    const int id = db.insert("INSERT INTO games (status, version, tier, map, bet, created, updated, creator,"
+    const int id = db.insert("INSERT INTO games (id, status, version, tier, map, bet, created, updated, creator,"
                              " creator_name, creator_image, creator_level, creator_file)"
-                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                             Status::Created, terms.version, terms.tier, terms.map, terms.bet, db.now(), db.now(),
-                             player, profile.name, profile.image, profile.level, file);
+                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                             nextGameId(db), Status::Created, terms.version, terms.tier, terms.map, terms.bet, db.now(),
+                             db.now(), player, profile.name, profile.image, profile.level, file);
     return {id, file};
 }
 

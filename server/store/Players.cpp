@@ -13,8 +13,8 @@ int add(Transaction& db) {
     return player;
 }
 
-bool exists(Transaction& db, int player) {
-    return db.query("SELECT 1 FROM players WHERE id = ?", player).executeStep();
+void admit(Transaction& db, int player) {
+    db.change("INSERT OR IGNORE INTO players (id) VALUES (?)", player);
 }
 
 } // namespace server::players

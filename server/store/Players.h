@@ -15,7 +15,8 @@ struct Profile {
 namespace players {
 
 int add(Transaction& db);
-bool exists(Transaction& db, int player);
+/// Takes on an id that another server may have issued: a save registers once, and keeps its id wherever it plays.
+void admit(Transaction& db, int player);
 
 } // namespace players
 } // namespace server

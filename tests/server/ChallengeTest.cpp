@@ -146,7 +146,7 @@ TEST_F(Challenge, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_THAT(post(port, "/api/networkracing/regplayer", registration, "application/json").body,
                 HasSubstr(R"("err_code":1)"));
     for (const std::string& body : {std::string(), std::string("[1]"), std::string("{"), std::string(60000, '['),
-                                    std::string(R"({"app_id":1,"player_id":12345,"platform":1})")})
+                                    std::string(R"({"app_id":1,"player_id":0,"platform":1})")})
         EXPECT_FALSE(send(port, "preparegame", body).ok()) << body.substr(0, 50);
 
     const std::string terms = R"("ver_code":3,"player_image":0,"player_level":1,"scene_id":10,)";
@@ -160,13 +160,14 @@ TEST_F(Challenge, BadRequestsAreRefusedAndChangeNothing) {
         R"("difficulty":0,"bet":300,"player_name":")" + std::string(33, 'A') + '"',
         "\"difficulty\":0,\"bet\":300,\"player_name\":\"\xff\"",
     };
+    const int gameBefore = std::stoi(ann.create()["game_id"]);
     for (const std::string& fault : faults)
         EXPECT_FALSE(ann.call("creategame", terms + fault).ok()) << fault;
 
     const std::string game = ann.create()["game_id"];
-    EXPECT_EQ(game, "1");
+    EXPECT_EQ(std::stoi(game), gameBefore + 1);
     EXPECT_FALSE(ann.finish(game, -1).ok());
-    EXPECT_FALSE(ann.call("finishgame", R"("game_id":1,"player_info":"x","player_score":5)").ok());
+    EXPECT_FALSE(ann.call("finishgame", R"("player_info":"x","player_score":5,"game_id":)" + game).ok());
     EXPECT_FALSE(ann.result("1) OR (1=1").ok());
     EXPECT_FALSE(bob.join("99").ok());
     EXPECT_TRUE(ann.finish(game, 5).ok());
