@@ -3,6 +3,8 @@
 #include "core/app/GameApp.h"
 #include "menus/garage/KvRaceSelector.h"
 #include "menus/home/KvMainScene.h"
+#include "online/lobby/KvMultiGame.h"
+#include "online/messages/KvRaceMsgScene.h"
 #include "race/scene/KvPlayScene.h"
 
 namespace cliffhop {
@@ -12,6 +14,8 @@ std::unique_ptr<Application> makeGame() {
     screens.race = KvPlayScene::createScene;
     screens.mainMenu = KvMainScene::createScene;
     screens.garage = KvRaceSelector::createScene;
+    screens.multiplayerLobby = KvMultiGame::createScene;
+    screens.raceMessages = KvRaceMsgScene::createScene;
     return std::make_unique<GameApp>(std::move(screens));
 }
 

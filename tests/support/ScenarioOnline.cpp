@@ -37,11 +37,7 @@ void OnlineScenario::replaceServer() {
     server_.emplace(server::Options{
         .dataFolder = serverData_->path(), .keys = kKeys, .clock = [this] { return serverTime_.load(); }});
     for (const std::string& path : {kServicePath, kUploadPath, kDownloadPath})
-        relay(path);
-}
-
-void OnlineScenario::relay(const std::string& path) {
-    relay_.handle(path, [url = server_->url()](const LoopbackServer::Request& request) { return pass(request, url); });
+        mend(path);
 }
 
 void OnlineScenario::playAs(const std::string& name, const std::function<void()>& prepare, Caller caller) {
@@ -63,14 +59,21 @@ void OnlineScenario::playAs(const std::string& name, const std::function<void()>
 }
 
 void OnlineScenario::breakAt(const std::string& path, Fault fault) {
-    relay_.reply(path, fault == Fault::Nonsense ? R"({"err_code":0,"dada":[)" : "",
-                 fault == Fault::Nonsense ? 200 : 503);
-    if (fault == Fault::Slow)
-        relay_.hold(path);
+    switch (fault) {
+    case Fault::Down: return relay_.reply(path, "", 503);
+    case Fault::Nonsense: return relay_.reply(path, R"({"err_code":0,"dada":[)");
+    case Fault::Slow:
+        hanging_[path] = {};
+        return relay_.handle(path, [end = hanging_[path].get_future().share()](const LoopbackServer::Request&) {
+            end.wait();
+            return LoopbackServer::Reply{.status = 504};
+        });
+    }
 }
 
 void OnlineScenario::mend(const std::string& path) {
-    relay(path);
+    hanging_.erase(path);
+    relay_.handle(path, [url = server_->url()](const LoopbackServer::Request& request) { return pass(request, url); });
 }
 
 } // namespace support

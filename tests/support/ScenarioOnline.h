@@ -6,6 +6,7 @@
 #include "support/Scenario.h"
 
 #include <atomic>
+#include <future>
 #include <map>
 #include <optional>
 
@@ -17,9 +18,10 @@ inline const std::string kUploadPath = "/v2/pebblecup/record/";
 inline const std::string kDownloadPath = "/pebblecup/record/";
 
 class OnlineScenario : public Scenario {
-protected:
+public:
     enum class Fault { Down, Slow, Nonsense };
 
+protected:
     OnlineScenario();
 
     /// A new server that knows nobody takes the place of the one before.
@@ -29,7 +31,7 @@ protected:
     /// `prepare` changes the game just before the menu is built.
     void playAs(const std::string& name, const std::function<void()>& prepare = {}, Caller caller = Caller::current());
 
-    /// Requests under `path` no longer reach the server. Slow lasts for the rest of the test.
+    /// Requests under `path` no longer reach the server, until mend().
     void breakAt(const std::string& path, Fault fault);
     void mend(const std::string& path);
 
@@ -37,8 +39,8 @@ protected:
     LoopbackServer relay_;
 
 private:
-    void relay(const std::string& path);
-
+    /// A slow request hangs until its promise is broken, by mend() or at the end of the test.
+    std::map<std::string, std::promise<void>> hanging_;
     std::optional<TempFolder> serverData_;
     std::optional<server::Server> server_;
     std::string player_;

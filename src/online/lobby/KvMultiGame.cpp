@@ -71,11 +71,13 @@ void KvMultiGame::buildTopBar() {
 
 KvMultiGame::PageParts KvMultiGame::addPage(std::string_view tab, float side, std::function<void()> tabPressed) {
     const Vec2 tabPlace{width() / 2 - 20 + side * 85, height() - 66};
-    // The open page's tab is hidden, which uncovers this lit one.
-    add(sprite(formatText("%s_on.png", tab)), tabPlace);
-
     const Vec2 parked = panelPlace() + Vec2{side * width(), 0};
-    return {add(make<Node>(), parked), topMenu_->add(button(tab, std::move(tabPressed)), tabPlace), parked};
+    return {
+        .layer = add(make<Node>(), parked),
+        .tab = topMenu_->add(button(tab, std::move(tabPressed)), tabPlace),
+        .litTab = add(sprite(formatText("%s_on.png", tab)), tabPlace),
+        .parked = parked,
+    };
 }
 
 void KvMultiGame::onExit() {
@@ -115,7 +117,9 @@ void KvMultiGame::setCurPage(Page page, float seconds) {
     const PageParts& going = joining ? createPage_ : joinPage_;
 
     coming.tab->setVisible(false);
+    coming.litTab->setVisible(true);
     going.tab->setVisible(true);
+    going.litTab->setVisible(false);
     slide(*coming.layer, panelPlace(), true, seconds);
     slide(*going.layer, going.parked, false, seconds);
     refreshPending_ = joining;

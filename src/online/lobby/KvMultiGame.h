@@ -36,6 +36,7 @@ private:
     struct PageParts {
         Node* layer = nullptr;
         MenuItem* tab = nullptr;
+        Node* litTab = nullptr; ///< Stands in for the tab while its page is open.
         Vec2 parked;
     };
 

@@ -15,7 +15,7 @@ constexpr const char* kSheet = "UIMultiGame.plist";
 } // namespace
 
 Vec2 OnlineScreen::panelPlace() {
-    return {windowSize().width / 2, 272};
+    return {windowSize().width / 2, 278};
 }
 
 OnlineScreen::OnlineScreen() {

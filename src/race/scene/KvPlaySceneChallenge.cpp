@@ -157,6 +157,7 @@ void KvPlayScene::onUploadJoinGameDataDone(ServiceResult result) {
 void KvPlayScene::showMultiGameResultDlg(float own, float opponent) {
     const GameOutcome outcome = outcomeOf(own, opponent);
     const int amount = settleBet(outcome, app().getNetCurBetMoney());
+    states().FlushGameData(); // The game is saved as settled, and would never be paid again.
 
     showBanner(false);
     Node& content = dialog_->showCustomDlg(DlgBackground::Large,
