@@ -84,7 +84,7 @@ void KvRaceSelector::buildButtons(Node& background) {
     background.add(sprite("rs_btn_bg.png"), motorbikeTab);
     background.add(sprite("rs_btn_bg.png"), riderTab);
 
-    Menu& menu = *background.add(make<Menu>(), 1);
+    Menu& menu = *background.add(make<Menu>(), SelectorPages::kMenuDepth);
     pages_.addButtons(menu, {
                                 .motorbikeTab = {"rs_btn_selmotor", motorbikeTab},
                                 .riderTab = {"rs_btn_selrider", riderTab},
@@ -101,7 +101,7 @@ void KvRaceSelector::showRaceSelectorScene(SelectorPage page, SelectorMode mode)
     app().setAdView(false);
     selectedMotor_ = states().getCurSeledCar();
     selectedRider_ = states().getCurSeledRider();
-    pages_.show(page);
+    pages_.switchSelectorPage(page);
     switchSelectorMode(mode);
     updateCarsList();
     updateRiderList();

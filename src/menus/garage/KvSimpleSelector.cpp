@@ -54,7 +54,7 @@ KvSimpleSelector::KvSimpleSelector() : ModalPanel(166) {
 }
 
 void KvSimpleSelector::buildButtons(Node& panel) {
-    Menu& menu = *panel.add(make<Menu>(), 1);
+    Menu& menu = *panel.add(make<Menu>(), SelectorPages::kMenuDepth);
     menu.add(button("dialog_btn_close", [this] { menuCloseBtnCallback(); }), {panel.width() - 60, panel.height() - 10});
     pages_.addButtons(menu, {
                                 .motorbikeTab = {"sps_btn_selmotor", {130, panel.height() - 130}},
@@ -74,7 +74,7 @@ void KvSimpleSelector::showRaceSelectorScene(SelectorPage page, SelectorMode mod
     panel().setOpacity(0);
     open(spawn(popIn(kPopSeconds), fadeIn(kPopSeconds)));
 
-    pages_.show(page);
+    pages_.switchSelectorPage(page);
     updateCarsList();
     updateRiderList();
 }

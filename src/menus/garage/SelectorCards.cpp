@@ -41,12 +41,14 @@ float addPortrait(Node& card, const Model& model, Vec2 anchor) {
     return portrait->height();
 }
 
-/// The button to buy or to select, on a plate that the whole card stands on. The selected card has only the plate.
-template <class Model>
-void addPlateAndButton(Node& card, const Model& model, CardState state, const CardActions& actions, Vec2 place) {
+void addPlate(Node& card, CardState state, float bottom) {
     const char* plate = state.selected ? "sps_card_bg_on.png" : "sps_card_bg.png";
-    card.add(sprite(plate, {.anchor = anchor::kBottom}), place - Vec2{0, 44}, -1);
+    card.add(sprite(plate, {.anchor = anchor::kBottom}), {0, bottom}, -1);
+}
 
+/// To buy or to select. The selected card says so instead.
+template <class Model>
+void addButton(Node& card, const Model& model, CardState state, const CardActions& actions, Vec2 place) {
     Menu& menu = *card.add(make<Menu>(), kMarkDepth);
     if (model.isLocked()) {
         menu.add(buyButton("sps_btn_buy", priceOf(model), {255, 255, 0}, std::bind_front(actions.buy, model.id)),
@@ -87,7 +89,8 @@ void addBonusRows(Node& card, const Abilities& bonuses, Vec2 place) {
 Ref<Node> motorbikeCard(const KvMotorModel& motor, CardState state, const CardActions& actions) {
     auto card = make<Node>();
     const float height = addPortrait(*card, motor, anchor::kCenter);
-    addPlateAndButton(*card, motor, state, actions, {0, -200});
+    addPlate(*card, state, -256);
+    addButton(*card, motor, state, actions, {0, -200});
     card->add(labelIn("motorName01.fnt", tr(motor.name), {.scale = 0.5f, .maxWidth = kTextRoom}), {0, 56});
     addAbilityBars(*card, motor.current(), {-60, -height / 2 - 10});
     if (state.selected)
@@ -100,7 +103,8 @@ Ref<Node> motorbikeCard(const KvMotorModel& motor, CardState state, const CardAc
 Ref<Node> riderCard(const KvRiderModel& rider, CardState state, const CardActions& actions) {
     auto card = make<Node>();
     const float height = addPortrait(*card, rider, anchor::kBottom);
-    addPlateAndButton(*card, rider, state, actions, {0, -80});
+    addPlate(*card, state, -136);
+    addButton(*card, rider, state, actions, {0, -90});
     card->add(labelIn("riderName.fnt", tr(rider.name), {.scale = 0.6f, .maxWidth = kTextRoom}), {0, height + 10});
     addBonusRows(*card, rider.base, {-60, 10});
     if (state.selected)

@@ -23,13 +23,13 @@ void SelectorPages::addLists(Node& parent, Vec2 corner, Size window, float pageW
     const auto addList = [&](float drop) {
         const PagedList::Layout layout{
             .window = {0, -drop, window.width, window.height}, .pageLength = pageWidth, .slack = kDragSlack};
-        return parent.add(make<PagedList>(layout), corner, 2);
+        return parent.add(make<PagedList>(layout), corner, kMenuDepth - 1);
     };
     motorbikes_ = addList(kMotorbikeWindowDrop);
     riders_ = addList(0);
 }
 
-void SelectorPages::show(SelectorPage page) {
+void SelectorPages::switchSelectorPage(SelectorPage page) {
     current_ = page;
     present(*motorbikes_, *motorbikeTab_, page == SelectorPage::Motorbikes);
     present(*riders_, *riderTab_, page == SelectorPage::Riders);
@@ -44,7 +44,7 @@ void SelectorPages::addButtons(Menu& menu, const Buttons& buttons) {
     const auto tab = [this](SelectorPage page) {
         return [this, page] {
             playButtonSound();
-            show(page);
+            switchSelectorPage(page);
         };
     };
     const auto arrow = [this](int step) {

@@ -26,6 +26,9 @@ public:
         Button motorbikeTab, riderTab, previous, next;
     };
 
+    /// Above the lists, or a buy button that slides past an arrow would take the tap that was meant for it.
+    static constexpr int kMenuDepth = 3;
+
     void addLists(Node& parent, Vec2 corner, Size window, float pageWidth);
     void addButtons(Menu& menu, const Buttons& buttons);
 
@@ -34,7 +37,7 @@ public:
 
     SelectorPage current() const { return current_; }
     /// Shows that list, marks its tab and hands it the arrows.
-    void show(SelectorPage page);
+    void switchSelectorPage(SelectorPage page);
 
 private:
     PagedList& currentList() const;
