@@ -1,0 +1,188 @@
+#include "core/app/StringTable.h"
+#include "support/ScenarioCareer.h"
+
+#include <gmock/gmock.h>
+
+namespace cliffhop {
+namespace {
+
+class Guide : public support::CareerScenario {
+protected:
+    /// At the main menu with that guide about to begin.
+    void startGuide(int index, Options options = {}) {
+        start(std::move(options));
+        states().setTeachIndex(index);
+        play("until ms_top_bar");
+    }
+
+    void read(std::string_view key, Caller caller = Caller::current()) {
+        awaitLine(key, caller);
+        EXPECT_FALSE(sees("guide_helo")) << key;
+        play("tap guide_bg", caller);
+    }
+
+    /// Taps the very corner of the highlight, which must lie on `control`, and so misses most controls.
+    void press(std::string_view key, std::string_view control, Caller caller = Caller::current()) {
+        awaitLine(key, caller);
+        const Vec2 hole = find("guide_helo", {}, caller).box.center();
+        EXPECT_TRUE(drawnAt(control, hole)) << key << " does not point at " << control;
+        play(formatText("tap %d %d", hole.x - 42, hole.y - 42), caller);
+    }
+
+    void enterName() {
+        read("guide_welcome");
+        press("guide_name", "ms_bar_box");
+        play("wait 0.5 \n type Kim \n tap dialog_btn_ok");
+        read("guide_ready");
+    }
+
+    void chooseFirstStage() {
+        press("guide_career", "ms_btn_single");
+        press("guide_map", "ms_mapbox_groupimg_1");
+        press("guide_stage", "ss_stage_num_box");
+    }
+
+private:
+    void awaitLine(std::string_view key, const Caller& caller) {
+        playUntil([&] { return sees(tr(key)); }, 15, caller);
+        play("wait 0.8", caller);
+    }
+
+    static bool drawnAt(std::string_view name, Vec2 point) {
+        return std::ranges::any_of(findOnScreen({std::string(name)}), [point](const Sighting& seen) { return seen.box.contains(point); });
+    }
+};
+
+class WholeGuide : public Guide, public testing::WithParamInterface<int> {};
+
+TEST_P(WholeGuide, LeadsFromTheNameToTheGarageByItsHighlightsAlone) {
+    start({.size = {static_cast<float>(GetParam()), 640}});
+    enterName();
+    chooseFirstStage();
+    winRace();
+    press("guide_home", "over_btn_backtohome");
+
+    read("guide_stars");
+    read("guide_more");
+    press("guide_missions", "ms_btn_mission");
+    press("guide_missions_close", "mission_btn_close");
+    press("guide_multiplayer", "ms_btn_multiplayer");
+    press("guide_multiplayer_back", "ms_btn_back");
+    press("guide_challenges", "ms_btn_challenge");
+    read("guide_challenges_accept");
+    read("guide_challenges_points");
+    press("guide_challenges_close", "chl_btn_close");
+    read("guide_farewell");
+    EXPECT_FALSE(sees("guide_bg"));
+    EXPECT_FALSE(sees("chl_btn_close"));
+
+    stage(9).setMapFile(stage(0).getMapFile()); // Any track will do for a crash.
+    stage(9).setStageType(0);
+    enterStage(9);
+    loseRace();
+    press("guide_rivals", "over_btn_backtohome");
+    press("guide_garage", "ms_btn_selectedcar");
+    play("until rs_btn_close");
+    EXPECT_FALSE(states().getIsShowTeach());
+}
+
+INSTANTIATE_TEST_SUITE_P(Width, WholeGuide, testing::Values(960, 1138), testing::PrintToStringParamName());
+
+TEST_F(Guide, ANewPlayerWinsAStageAndFindsItAllAfterARestart) {
+    start();
+    stage(0).setRankTime(100);
+    stage(0).setLuckyWheelProps("1,7,20;1,7,20;1,7,20;1,7,20;1,7,20");
+    enterName();
+    chooseFirstStage();
+    winRace();
+    EXPECT_EQ(count("over_icon_star_light") + count("over_icon_star_light1"), 3);
+    play(R"(
+        tap dialog_btn_SkipGuides
+        tap dialog_btn_yes
+        tap over_btn_nextstage
+        until "Stage 1-2"
+        until play_btn_pause
+    )");
+    const float time = stage(0).getBestTime();
+
+    restart();
+    EXPECT_EQ(states().getNetPlayerName(), "Kim");
+    EXPECT_EQ(stage(0).getStageLevel(), 3);
+    EXPECT_NEAR(stage(0).getBestTime(), time, 0.01);
+    EXPECT_FALSE(stage(1).isLocked());
+    EXPECT_TRUE(stage(2).isLocked());
+    EXPECT_EQ(states().getMoney(), stage(0).getMoney());
+    EXPECT_EQ(states().getCurExp(), stage(0).getExp());
+    EXPECT_EQ(states().getDiamond(), 7);
+    EXPECT_EQ(states().getCurGas(), states().getMaxGas() - 2 * config().getGasCost());
+    play("until ms_top_bar");
+    EXPECT_FALSE(sees("guide_bg"));
+}
+
+TEST_F(Guide, LetsNothingButItsHighlightBePressedUntilItIsSkipped) {
+    startGuide(1);
+    play(R"(
+        tap ms_btn_multiplayer
+        tap guide_bg
+        key back press
+        tap dialog_btn_SkipGuides
+        tap dialog_btn_no
+        wait 1
+    )");
+    EXPECT_TRUE(sees(tr("guide_career")));
+    EXPECT_FALSE(sees("ms_multi_icon_create"));
+    EXPECT_FALSE(sees("KvBase/KvQuitBG"));
+
+    play("tap dialog_btn_SkipGuides \n tap dialog_btn_yes \n tap ms_btn_multiplayer \n until ms_multi_icon_create");
+    EXPECT_FALSE(states().getIsShowTeach());
+}
+
+TEST_F(Guide, ADoubleTapIsOneStep) {
+    startGuide(1);
+    play("wait 1 \n tap 821 118 \n tap 318 310"); // Single play, and where the map is about to be.
+    press("guide_map", "ms_mapbox_groupimg_1");
+}
+
+TEST_F(Guide, BeginsTheCurrentGuideAgainAfterARestartOrAnAbandonedRace) {
+    startGuide(1);
+    press("guide_career", "ms_btn_single");
+    press("guide_map", "ms_mapbox_groupimg_1");
+
+    restart();
+    chooseFirstStage();
+    play("until guide_start_tip \n tap guide_start_tip \n until play_btn_pause \n tap play_btn_pause");
+    play("tap over_btn_backtohome");
+
+    chooseFirstStage();
+    loseRace();
+    press("guide_home", "over_btn_backtohome");
+    read("guide_stars");
+}
+
+TEST_F(Guide, StepsAsideWhenThereIsNoGasForTheFirstRace) {
+    startGuide(1);
+    app().setGas(0);
+    chooseFirstStage();
+    play("until \"Not enough gas\" \n gone guide_bg \n tap dialog_btn_no");
+
+    app().setGas(config().getGasCost());
+    play("tap \"01\"");
+    loseRace();
+    press("guide_home", "over_btn_backtohome");
+}
+
+TEST_F(Guide, TheLastOneWaitsForItsStageButNotForEver) {
+    startGuide(5);
+    enterStage(1);
+    loseRace();
+    EXPECT_FALSE(sees("guide_bg"));
+    EXPECT_TRUE(states().getIsShowTeach());
+
+    // As for a player who closed the game on that stage's results, and then rode on.
+    stage(10).setStageState(1);
+    play("tap over_btn_backtohome \n until ms_top_bar");
+    EXPECT_FALSE(states().getIsShowTeach());
+}
+
+} // namespace
+} // namespace cliffhop
