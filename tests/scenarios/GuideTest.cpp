@@ -32,7 +32,7 @@ protected:
     void enterName() {
         read("guide_welcome");
         press("guide_name", "ms_bar_box");
-        play("wait 0.5 \n type Kim \n tap dialog_btn_ok");
+        play("tap dialog_input_blank_bg \n type Kim \n tap dialog_btn_ok");
         read("guide_ready");
     }
 
@@ -49,7 +49,8 @@ private:
     }
 
     static bool drawnAt(std::string_view name, Vec2 point) {
-        return std::ranges::any_of(findOnScreen({std::string(name)}), [point](const Sighting& seen) { return seen.box.contains(point); });
+        return std::ranges::any_of(findOnScreen({std::string(name)}),
+                                   [point](const Sighting& seen) { return seen.box.contains(point); });
     }
 };
 

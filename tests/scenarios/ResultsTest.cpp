@@ -1,3 +1,4 @@
+#include "core/base/Format.h"
 #include "race/results/StageRules.h"
 #include "support/ScenarioCareer.h"
 

@@ -37,7 +37,9 @@ protected:
     }
 
     /// From the start of a race to the buttons of its results.
-    void loseRace(Caller caller = Caller::current()) { play("ride crash \n until over_btn_replay \n wait 0.3", caller); }
+    void loseRace(Caller caller = Caller::current()) {
+        play("ride crash \n until over_btn_replay \n wait 0.3", caller);
+    }
 };
 
 } // namespace support

@@ -30,7 +30,7 @@ WinDisplay::WinDisplay(const StageWin& win, float bestTime) : newRecord_(win.new
     buildFigures(win, bestTime);
     buildStars(win);
     buildMedal();
-    fountain_ = add(starFountain(), kStarBoxPlace + kStarsOffset, kTrophyDepth - 1);
+    fountain_ = add(starFountain(), kStarBoxPlace + kStarsOffset, -1); // Behind the figures.
     fountain_->stop();
 
     for (Node* waiting : std::initializer_list<Node*>{time_, coins_, experience_, starBox_, medal_, medalSparkles_})
