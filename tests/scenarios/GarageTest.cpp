@@ -1,6 +1,8 @@
 #include "core/tables/GameTables.h"
 #include "menus/garage/KvRaceSelector.h"
 #include "menus/garage/KvSimpleSelector.h"
+#include "online/lobby/KvMultiGame.h"
+#include "support/ScenarioCareer.h"
 #include "support/ScenarioStage.h"
 
 #include <gmock/gmock.h>
@@ -236,6 +238,14 @@ TEST_F(Garage, TheBackKeyClosesTheQuestionThenTheStoreThenTheGarage) {
     play("key back press\nuntil ms_top_bar");
 }
 
+TEST_F(Garage, ReturnsToTheLobbyWhenAskedToButOnlyOnce) {
+    enter();
+    app().setRsBackPage(GarageExit::MultiplayerLobby);
+    play("tap rs_btn_close\nwait 0.2");
+    EXPECT_TRUE(dynamic_cast<KvMultiGame*>(stage().children().front().get()));
+    EXPECT_EQ(app().getRsBackPage(), GarageExit::MainMenu);
+}
+
 TEST_F(Garage, InPickModeDoneTakesTheMotorbikeThatShows) {
     startAtMenu({}, [] { motor(kPip).setIsUnlocked(1); });
     newStage().add(KvRaceSelector::create())->showRaceSelectorScene(SelectorPage::Motorbikes, SelectorMode::Pick);
@@ -301,6 +311,17 @@ TEST_F(QuickSelector, APurchaseIsSelectedWhenItCloses) {
     EXPECT_EQ(states().getCurSeledCar(), kSirocco);
     EXPECT_EQ(states().getCurSeledRider(), kAce);
     EXPECT_EQ(states().getDiamond(), 0);
+}
+
+using BetweenRaces = support::CareerScenario;
+
+TEST_F(BetweenRaces, AMotorbikeBoughtOnTheResultsScreenRidesTheReplay) {
+    startAtMenu({}, [] { setPurse(motor(kPip).unlockPrice, 0); });
+    enterStage(0);
+    loseRace();
+    play("tap over_car_selector\nwait 0.5\ntap sps_btn_buy 1\ntap dialog_btn_close\ngone sps_title");
+    EXPECT_TRUE(sees("motor_small_2"));
+    play("tap over_btn_replay\nuntil pip_body");
 }
 
 } // namespace
