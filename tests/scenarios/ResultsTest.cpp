@@ -1,4 +1,4 @@
-#include "core/base/Format.h"
+#include "core/app/StringTable.h"
 #include "race/results/StageRules.h"
 #include "support/ScenarioCareer.h"
 
@@ -148,6 +148,16 @@ TEST_F(Results, EveryThirdWinAsksForARatingUntilItIsGiven) {
     winRace();
     play("until over_btn_replay");
     EXPECT_FALSE(sees("dialog_rateus_title"));
+}
+
+TEST_F(Results, AChallengerHasALineForEachOutcome) {
+    enterStage(4);
+    loseRace();
+    EXPECT_TRUE(sees(tr("talk_1_05_lost")));
+
+    play("tap guide_bg \n tap over_btn_replay");
+    winRace();
+    playUntil([this] { return sees(tr("talk_1_05_won")); });
 }
 
 TEST_F(Results, TheNinthLossBringsAGiftBag) {
