@@ -5,6 +5,7 @@
 #include "menus/home/KvMainScene.h"
 #include "online/lobby/KvMultiGame.h"
 #include "online/messages/KvRaceMsgScene.h"
+#include "online/tournament/KvTournamentScene.h"
 #include "race/scene/KvPlayScene.h"
 
 namespace cliffhop {
@@ -16,6 +17,7 @@ std::unique_ptr<Application> makeGame() {
     screens.garage = KvRaceSelector::createScene;
     screens.multiplayerLobby = KvMultiGame::createScene;
     screens.raceMessages = KvRaceMsgScene::createScene;
+    screens.tournamentLobby = KvTournamentScene::createScene;
     return std::make_unique<GameApp>(std::move(screens));
 }
 
