@@ -83,8 +83,8 @@ void KvTournamentScene::buildStartPanel() {
     readyButton_->setEnabled(false);
     readyButton_->setOpacity(128);
 
-    timer_ = panel.add(sprite("tournament_timer.png"), {middle, 244});
-    countdown_ = panel.add(sprite("tournament_countdown.png"), {middle, 228});
+    timer_ = panel.add(sprite("tournament_timer.png"), {middle, 231});
+    countdown_ = panel.add(sprite("tournament_countdown.png"), {middle, 218});
     countdown_->setFrame("tournament_countdown_5.png");
     timer_->setVisible(false);
     countdown_->setVisible(false);

@@ -36,7 +36,7 @@ Vec2 slotPlace(int slot) {
 Ref<Node> namePlate(const KvPlayerInfo& entry) {
     const auto plate = sprite("tournament_namebg.png");
     const Vec2 middle = plate->size().center();
-    plate->add(label(entry.name, {.scale = 0.8f, .maxWidth = 124}), middle + Vec2{26, 0});
+    plate->add(label(entry.name, {.scale = 0.8f, .maxWidth = 116}), middle + Vec2{26, 0});
     plate->add(label(formatText("lv %d", entry.level), {.scale = 0.6f}), {33, middle.y});
     return plate;
 }
