@@ -1,6 +1,7 @@
 #include "menus/garage/Purchase.h"
 
 #include "core/app/GameApp.h"
+#include "core/app/SpendJewels.h"
 #include "core/save/GameStates.h"
 
 namespace cliffhop {
@@ -55,12 +56,6 @@ Deal buy(KvRiderModel& rider) {
     return unlock(rider, "unlock_rider", [](int coins) {
         states().setSumCostCoinsInRider(saturatingAdd(states().getSumCostCoinsInRider(), coins));
     });
-}
-
-void spendJewels(int amount, Spending kind, std::string_view purpose, int id) {
-    states().deleteDiamond(amount, kind);
-    app().trackEventWithParams("jewels_cost", static_cast<float>(amount),
-                               formatText("cost_on=%s,cost_tag=%d", purpose, id));
 }
 
 } // namespace cliffhop

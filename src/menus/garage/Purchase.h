@@ -25,7 +25,4 @@ std::optional<Price> priceOf(const KvRiderModel& rider);
 [[nodiscard]] Deal buy(KvMotorModel& motor);
 [[nodiscard]] Deal buy(KvRiderModel& rider);
 
-/// Takes the jewels and reports what they were spent on, such as "unlock_motor" and its id.
-void spendJewels(int amount, Spending kind, std::string_view purpose, int id);
-
 } // namespace cliffhop

@@ -1,6 +1,7 @@
 #include "menus/garage/Upgrades.h"
 
 #include "core/app/GameApp.h"
+#include "core/app/SpendJewels.h"
 #include "core/base/ListText.h"
 #include "core/save/GameStates.h"
 

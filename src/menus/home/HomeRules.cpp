@@ -1,6 +1,7 @@
 #include "menus/home/HomeRules.h"
 
 #include "core/app/GameApp.h"
+#include "core/app/SpendJewels.h"
 #include "core/app/StringTable.h"
 #include "core/save/GameStates.h"
 #include "core/tables/GameTables.h"
@@ -45,12 +46,10 @@ bool buyStage(KvStageDate& stage) {
     const int cost = stage.getUnlockCost();
     if (states().getDiamond() < cost)
         return false;
-    states().deleteDiamond(cost, Spending::Other);
+    spendJewels(cost, Spending::Other, "unlock_stage",
+                formatText("%d-%d", stage.getMapInfo()->getMapID(), stage.getStageID()));
     stage.setStageState(0);
     states().FlushGameData();
-    app().trackEventWithParams(
-        "jewels_cost", static_cast<float>(cost),
-        formatText("cost_on=unlock_stage,cost_tag=%d-%d", stage.getMapInfo()->getMapID(), stage.getStageID()));
     return true;
 }
 

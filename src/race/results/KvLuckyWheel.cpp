@@ -1,6 +1,7 @@
 #include "race/results/KvLuckyWheel.h"
 
 #include "core/app/GameApp.h"
+#include "core/app/SpendJewels.h"
 #include "core/base/MyMath.h"
 #include "core/save/GameStates.h"
 #include "engine/scene/Director.h"
@@ -192,13 +193,11 @@ void KvLuckyWheel::menuRetryCallback() {
     if (states().getDiamond() < retryCost_)
         return askToOpenStore(*dialog_, Currency::Jewels);
 
-    states().deleteDiamond(retryCost_, Spending::Other);
+    spendJewels(retryCost_, Spending::Other, "lucky_wheel",
+                formatText("%d-%d", app().getCurMapID(), app().getCurStageID()));
     ++retries_;
     retryPending_ = true;
     closeRewardListView();
-    app().trackEventWithParams(
-        "jewels_cost", static_cast<float>(retryCost_.value()),
-        formatText("cost_on=lucky_wheel,cost_tag=%d-%d", app().getCurMapID(), app().getCurStageID()));
 }
 
 void KvLuckyWheel::btnClosePress() {

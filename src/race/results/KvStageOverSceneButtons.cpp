@@ -1,6 +1,7 @@
 // The ways on from the results: next, replay, skip, the menu, and another rider or motorbike.
 #include "core/app/Config.h"
 #include "core/app/GameApp.h"
+#include "core/app/SpendJewels.h"
 #include "core/save/GameStates.h"
 #include "core/tables/GameTables.h"
 #include "race/results/KvStageOverScene.h"
@@ -100,9 +101,7 @@ void KvStageOverScene::menuSkipCallback() {
         return;
 
     payForRace();
-    states().deleteDiamond(price, Spending::Other);
-    app().trackEventWithParams("jewels_cost", static_cast<float>(price),
-                               "cost_on=skip_stage,cost_tag=" + stageCode(*stage_));
+    spendJewels(price, Spending::Other, "skip_stage", stageCode(*stage_));
     moveOnTo(*next);
     leaveFor(Choice::Next);
     states().FlushGameData();

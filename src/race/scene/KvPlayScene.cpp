@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "kit/http/KvNetwork.h"
 #include "race/play/KvPlayLayer.h"
+#include "race/results/StageRules.h"
 #include "race/scene/RaceBackdrop.h"
 #include "race/scene/RaceHud.h"
 
@@ -111,9 +112,7 @@ void KvPlayScene::pauseSceneDismissed() {
     case KvPauseScene::Choice::Restart:
         if (states().getCurGas() < config().getGasCost())
             return dialog_->showAskInfo(tr("rs_ask_no_gas"), Tag::RefillGas);
-        if (app().getGameMode() == GameMode::Career)
-            app().setGas(states().getCurGas() - config().getGasCost());
-        app().lifeCount = config().getLifeMaxCount();
+        payForRace(); // Only a career race can be restarted.
         restartGame(Run::Ride);
         hud_->updateflipData();
         break;

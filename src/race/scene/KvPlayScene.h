@@ -145,7 +145,6 @@ private:
     void askSustainLife(bool joined);
     void continueOfferAnswered(bool accepted, bool joined);
     void giveUpChallenge(bool joined);
-    void spendJewels(int price, std::string_view purpose, std::string_view detail);
     void openStorScene(Errand errand);
     void StoreSceneDismissed() override;
 

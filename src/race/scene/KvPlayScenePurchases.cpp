@@ -1,6 +1,7 @@
 // What jewels buy in a race: nitro, gas and one more life; and the way to the store and back when they are short.
 #include "core/app/Config.h"
 #include "core/app/GameApp.h"
+#include "core/app/SpendJewels.h"
 #include "core/save/GameStates.h"
 #include "race/play/KvPlayLayer.h"
 #include "race/scene/KvPlayScene.h"
@@ -13,12 +14,6 @@ constexpr int kFirstContinuePrice = 20;
 constexpr int kLaterContinuePrice = 50;
 
 } // namespace
-
-void KvPlayScene::spendJewels(int price, std::string_view purpose, std::string_view detail) {
-    states().deleteDiamond(price, Spending::Other);
-    app().trackEventWithParams("jewels_cost", static_cast<float>(price),
-                               formatText("cost_on=%s,cost_tag=%s", purpose, detail));
-}
 
 // Nitro.
 
@@ -71,7 +66,7 @@ void KvPlayScene::nitroOfferAnswered(bool accepted) {
         return openStorScene(Errand::Nitro);
 
     const int count = config().getN2OBoostExchangeCount();
-    spendJewels(price, "buy_n2o", std::to_string(count));
+    spendJewels(price, Spending::Other, "buy_n2o", count);
     states().setNOBoost(saturatingAdd(states().getNOBoost(), count));
     states().FlushGameData();
     updateNOBoostNum();
@@ -104,7 +99,8 @@ void KvPlayScene::continueOfferAnswered(bool accepted, bool joined) {
     if (states().getDiamond() <= continuePrice())
         return askToOpenStore(*dialog_, Currency::Jewels, joined ? Tag::JewelsForJoined : Tag::JewelsForCreated);
 
-    spendJewels(continuePrice(), joined ? "sustainlife_challenge" : "sustainlife_create", currentStageCode());
+    spendJewels(continuePrice(), Spending::Other, joined ? "sustainlife_challenge" : "sustainlife_create",
+                currentStageCode());
     continueBought_ = true;
     app().lifeCount = 1;
     restartGame(Run::Ride);

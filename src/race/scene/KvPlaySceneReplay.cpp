@@ -1,5 +1,6 @@
 // Watching recorded runs: the stage's own, which may cost jewels, or the two of a finished multiplayer race.
 #include "core/app/GameApp.h"
+#include "core/app/SpendJewels.h"
 #include "core/save/GameStates.h"
 #include "core/tables/MapRecords.h"
 #include "engine/render/ColorLayer.h"
@@ -63,7 +64,7 @@ void KvPlayScene::watchOfferAnswered(bool accepted) {
     if (const int price = priceOfRun(stage_); price > 0) {
         if (states().getDiamond() < price)
             return openStorScene(Errand::None);
-        spendJewels(price, "unlock_video", currentStageCode());
+        spendJewels(price, Spending::Other, "unlock_video", currentStageCode());
         stage_->setReplayState(1);
         states().FlushGameData();
         updatePlayRecBtnState();

@@ -1,6 +1,7 @@
 // The end of a tournament match. The run goes to the service to become someone else's opponent, but the match is
 // decided here, whether or not that succeeds.
 #include "core/app/GameApp.h"
+#include "core/app/SpendJewels.h"
 #include "core/save/GameStates.h"
 #include "core/tables/MapRecords.h"
 #include "engine/files/Files.h"
@@ -113,7 +114,7 @@ void KvPlayScene::retryMatch() {
     if (states().getDiamond() < price)
         return openStorScene(Errand::MatchRetry);
 
-    spendJewels(price, "tournament_replay", currentStageCode());
+    spendJewels(price, Spending::Other, "tournament_replay", currentStageCode());
     states().FlushGameData();
     app().lifeCount = 1;
     restartGame(Run::Ride);
