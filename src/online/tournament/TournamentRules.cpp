@@ -2,6 +2,7 @@
 
 #include "core/app/Config.h"
 #include "core/app/GameApp.h"
+#include "core/app/SpendJewels.h"
 #include "core/base/Format.h"
 #include "core/save/GameStates.h"
 #include "core/tables/GameTables.h"
