@@ -160,6 +160,15 @@ TEST_F(Results, AChallengerHasALineForEachOutcome) {
     playUntil([this] { return sees(tr("talk_1_05_won")); });
 }
 
+TEST_F(Results, ShowsTheMotorbikeChosenInTheQuickSelector) {
+    app().getTagMotorModelByID(2)->setIsUnlocked(1);
+    loseRace();
+    play("tap over_car_selector \n tap dialog_btn_blank \n gone sps_card_bg \n wait 0.1");
+    EXPECT_EQ(states().getCurSeledCar(), 2);
+    EXPECT_TRUE(sees("motor_small_2"));
+    EXPECT_FALSE(sees("motor_small_1"));
+}
+
 TEST_F(Results, TheNinthLossBringsAGiftBag) {
     config().setLoseCount(7);
     loseRace();
