@@ -192,6 +192,18 @@ TEST_F(Tournament, ACrashIsRetriedForJewels) {
     EXPECT_EQ(tournament(1).getCurSchedule(), 3);
 }
 
+TEST_F(Tournament, APaidRetrySurvivesTheGameBeingKilled) {
+    playAsAnn([] { setPurse(0, 10); });
+    play("tap ms_btn_jbs");
+    getReady();
+    play("ride crash\nuntil mplay_result_lose\ntap dialog_btn_blank2");
+
+    app().setIsSystemDown(true);
+    restartAtMenu();
+    EXPECT_EQ(states().getDiamond(), 0);
+    EXPECT_EQ(states().getCurTournamentState(), TournamentState::Running);
+}
+
 TEST_F(Tournament, ComingSecondKnocksThePlayerOutUntilARejoinIsPaid) {
     enterRivals({kSlowRival, kUnbeatableRival});
     playAsAnn([] { setSchedule(1, 3); });
@@ -284,7 +296,7 @@ TEST_F(Tournament, ASavedScheduleOutsideTheTableBeginsAgain) {
 
 TEST_F(Tournament, ABrokenServiceEndsInAnAlertAndTheMainMenu) {
     playAsAnn();
-    // The list first: a request that is held stays held.
+    // The list first, while registering still works.
     for (const char* operation : {"GetSampleGameList", "regplayer"}) {
         for (const Fault fault : {Fault::Down, Fault::Nonsense, Fault::Slow}) {
             states().setNetPlayerID(0);

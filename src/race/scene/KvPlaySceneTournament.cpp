@@ -115,10 +115,10 @@ void KvPlayScene::retryMatch() {
         return openStorScene(Errand::MatchRetry);
 
     spendJewels(price, Spending::Other, "tournament_replay", currentStageCode());
+    states().setCurTournamentState(TournamentState::Running);
     states().FlushGameData();
     app().lifeCount = 1;
     restartGame(Run::Ride);
-    states().setCurTournamentState(TournamentState::Running);
 }
 
 } // namespace cliffhop
