@@ -40,6 +40,7 @@ public:
 
     Point onGround(double x) const { return {x, survey_ ? survey_->heightAt(x) : cursor().y}; }
     double slopeAt(double x) const { return survey_ ? survey_->slopeAt(x) : 0; }
+    bool isCliffAt(double x) const { return survey_ && &survey_->surfaceAt(x) == &kCliff; }
     /// The ground under a piece that takes no room of its own: `at` pixels from the cursor.
     Point placeOf(const Piece& piece) const;
 

@@ -32,11 +32,12 @@ void addPool(Builder& builder, Point from, Point to) {
     }
 }
 
-/// Digs the pit that every crossing spans, with the piece's `depth` and `hazard`.
-Rims dig(Builder& builder, const Piece& piece, double span, double rise) {
+/// Digs the pit that every crossing spans, with the piece's `depth` and `hazard`. `sag` is the lowest that the
+/// crossing itself goes.
+Rims dig(Builder& builder, const Piece& piece, double span, double rise, double sag = 0) {
     constexpr double kWall = 24;
     const Point near = builder.cursor();
-    const double floor = std::min(0.0, rise) - piece.number("depth", {120, 900}, 190);
+    const double floor = std::min(sag, rise) - piece.number("depth", {120, 900}, 190);
     builder.wallBy(kWall, floor);
     const Point from = builder.cursor();
     builder.ground().lineTo(from + Point{span - 2 * kWall, 0}, kCliff);
@@ -76,6 +77,44 @@ void bridge(Builder& builder, const Piece& piece) {
         .set("seg_height", kPlank.y);
     builder.image("part_post", near + Point{-16, 22}, Depth::Supports);
     builder.image("part_post", far + Point{16, 22}, Depth::Supports);
+}
+
+/// The line of a trestle's road from its near rim: a wave, and a ramp after it if `lipAngle` is not 0.
+Points trestleRoad(double span, double rise, double hump, double lipAngle) {
+    constexpr double kEdge = 120;
+    Points road{{0, 0}};
+    const int edges = static_cast<int>(span / kEdge);
+    for (int i = 1; i <= edges; ++i) {
+        const double share = static_cast<double>(i) / edges;
+        road.push_back({span * share, rise * easeInOut(share) + hump * easeInOut(2 * share)});
+    }
+    if (lipAngle > 0) {
+        for (double bend : {0.2, 0.5, 0.8, 1.0, 1.0})
+            road.push_back(road.back() + turned({kEdge, 0}, lipAngle * bend));
+    }
+    return road;
+}
+
+void trestle(Builder& builder, const Piece& piece) {
+    constexpr double kGirderDepth = 24;
+    constexpr size_t kGirdersPerLeg = 3;
+    const double missing = piece.number("gap", {0, 1500}, 0);
+    Points road =
+        trestleRoad(piece.number("length", {480, 4000}), piece.number("rise", {-1200, 1200}, 0),
+                    piece.number("height", {-600, 600}, 0), missing > 0 ? piece.number("angle", {5, 40}, 18) : 0);
+    const Point end = road.back() + Point{missing, missing > 0 ? -piece.number("fall", {0, 1200}, 120) : 0};
+    const Point near = dig(builder, piece, end.x, end.y, Bounds::of(road).low.y).near;
+    for (Point& point : road)
+        point = point + near;
+
+    builder.solid(ObjectType::GroundChain, road, GroundType::Smoke);
+    for (size_t i = 1; i < road.size(); ++i) {
+        const double angle = heading(road[i] - road[i - 1]);
+        const Point centre = between(road[i - 1], road[i], 0.5) - turned({0, kGirderDepth / 2}, angle);
+        builder.image("part_girder", centre, Depth::Bodies, angle);
+        if ((road.size() - i) % kGirdersPerLeg == 1)
+            builder.truss(builder.onGround(centre.x) - Point{0, 10}, centre);
+    }
 }
 
 void drawbridge(Builder& builder, const Piece& piece) {
@@ -190,7 +229,8 @@ void rollers(Builder& builder, const Piece& piece) {
 
 constexpr PieceKind kKinds[] = {{"gap", gap},           {"bridge", bridge}, {"drawbridge", drawbridge},
                                 {"collapse", collapse}, {"swing", swing},   {"platform", platform},
-                                {"ferry", ferry},       {"lift", lift},     {"rollers", rollers}};
+                                {"ferry", ferry},       {"lift", lift},     {"rollers", rollers},
+                                {"trestle", trestle}};
 
 } // namespace
 

@@ -148,11 +148,19 @@ void tunnel(Builder& builder, const Piece& piece) {
     const double clearance = piece.number("height", {170, 700}, 270);
     const int edges = static_cast<int>(span / 80);
     Points floor, ceiling, roof;
+    Point ground = builder.onGround(from);
     for (int i = 0; i <= edges; ++i) {
         const double along = span * i / edges;
-        const Point ground = builder.onGround(from + along);
+        // The roof keeps its height over a pit, whose whole depth the back wall covers.
+        const double x = from + along;
+        ground = builder.isCliffAt(x) ? Point{x, ground.y} : builder.onGround(x);
+        double lowest = builder.onGround(x).y;
+        for (double beside : {x - span / edges, x + span / edges}) {
+            if (builder.isCliffAt(beside))
+                lowest = std::min(lowest, builder.onGround(beside).y);
+        }
         const double inside = std::sin(std::min({along / kMouth, (span - along) / kMouth, 1.0}) * kPi / 2);
-        floor.push_back(ground - Point{0, 30});
+        floor.push_back({x, lowest - 30});
         ceiling.push_back(ground + Point{0, clearance + 60 * (1 - inside) + (i % 2) * 12});
         roof.push_back(ground + Point{0, clearance + 110 + 50 * inside + 50 * std::sin(along / span * kPi)});
     }

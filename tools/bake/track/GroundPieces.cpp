@@ -18,10 +18,6 @@ void layCurve(Builder& builder, double span, Shape shape) {
     }
 }
 
-double easeInOut(double share) {
-    return (1 - std::cos(share * kPi)) / 2;
-}
-
 void layWaves(Builder& builder, int count, double span, double height, double rise) {
     for (int i = 0; i < count; ++i)
         layCurve(builder, span, [=](double share) { return height * easeInOut(2 * share) + rise * easeInOut(share); });

@@ -130,8 +130,36 @@ void burner(Builder& builder, const Piece& piece) {
     builder.reserve(foot.x - 60, foot.x + 60);
 }
 
-constexpr PieceKind kKinds[] = {{"gate", gate},       {"boulder", boulder}, {"wrecker", wrecker}, {"mill", mill},
-                                {"crusher", crusher}, {"mine", mine},       {"burner", burner}};
+void dynamite(Builder& builder, const Piece& piece) {
+    constexpr Point kRock{76, 62};
+    constexpr int kRows = 3;
+    constexpr double kDensity = 2;
+    constexpr double kMass = kRock.x * kRock.y * kDensity / kPixelsPerMetre / kPixelsPerMetre;
+    const Point foot = builder.placeOf(piece);
+    // The blast waits at its first frame, which the rocks hide.
+    Object& blast = builder.animation("part_blast_", 10, 0.05, foot + Point{0, 90}, Depth::Hazards);
+    blast.set("enable", 0).set("loops", 1);
+    Object& charge = builder.image("part_dynamite", foot + Point{-50, 34}, Depth::Fittings);
+    std::string commands =
+        fmt::format("enable,{0},1;remove,{0},0.5;remove,{1},0", builder.idOf(blast), builder.idOf(charge));
+    for (int row = 0; row < kRows; ++row) {
+        for (int i = 0; i < kRows - row; ++i) {
+            const double across = i - (kRows - row - 1) / 2.0;
+            const Point centre = foot + Point{across * (kRock.x + 2), (row + 0.5) * (kRock.y + 1)};
+            const int rock = builder.idOf(builder.box("part_rubble", centre, kRock, kDensity));
+            // Steeply enough to be over the rider's head before he is there, and out of sight before they go.
+            commands += fmt::format(";lforce,{0},{1},{2},0;rforce,{0},{3},0;remove,{0},1", rock,
+                                    impulseFor(kMass, 300 + 320 * across), impulseFor(kMass, 1300 + 200 * row),
+                                    across < 0 ? 1 : -1);
+        }
+    }
+    addSwitch(builder, triggerPlace(piece, foot.x, 620), commands);
+    builder.reserve(foot.x - 2 * kRock.x, foot.x + 2 * kRock.x);
+}
+
+constexpr PieceKind kKinds[] = {{"gate", gate},     {"boulder", boulder},  {"wrecker", wrecker},
+                                {"mill", mill},     {"crusher", crusher},  {"mine", mine},
+                                {"burner", burner}, {"dynamite", dynamite}};
 
 } // namespace
 

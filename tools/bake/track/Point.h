@@ -35,6 +35,11 @@ inline Point between(Point a, Point b, double share) {
     return a + (b - a) * share;
 }
 
+/// An S from 0 to 1, level at both ends.
+inline double easeInOut(double share) {
+    return (1 - std::cos(share * kPi)) / 2;
+}
+
 /// Degrees anticlockwise from the x axis.
 inline double heading(Point v) {
     return degrees(std::atan2(v.y, v.x));
