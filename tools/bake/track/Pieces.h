@@ -20,6 +20,8 @@ std::span<const PieceKind> crossingPieces();
 std::span<const PieceKind> fixturePieces();
 /// The same, for things that move by themselves or when the rider comes.
 std::span<const PieceKind> machinePieces();
+/// The hazards of the snowy pass, whose sheet holds their pictures.
+std::span<const PieceKind> snowPieces();
 
 /// A row of spikes on the ground between two points.
 void addSpikes(Builder& builder, Point from, Point to);

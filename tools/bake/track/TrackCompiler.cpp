@@ -30,7 +30,7 @@ const World& worldOf(const Piece& piece, const std::vector<World>& worlds) {
 }
 
 const PieceKind& kindOf(const Piece& piece) {
-    for (const auto kinds : {groundPieces(), crossingPieces(), fixturePieces(), machinePieces()}) {
+    for (const auto kinds : {groundPieces(), crossingPieces(), fixturePieces(), machinePieces(), snowPieces()}) {
         if (const auto kind = std::ranges::find(kinds, piece.name(), &PieceKind::name); kind != kinds.end())
             return *kind;
     }
