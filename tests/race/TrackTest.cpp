@@ -158,6 +158,16 @@ TEST_F(Track, AWidgetFollowsItsPathRestsAndStopsWhereItIsTold) {
     EXPECT_GT(placeOf(1).x, stoppedAt.x + 10);
 }
 
+TEST_F(Track, ALooseWidgetWithAPathMovesOnlyOnceItIsTold) {
+    startRace(
+        trackOf(level() + object(BoxWidget, "id=1 x=1000 y=326 friction=0 mps=1000,0,100,0|1500,0,100,0" + kStays)));
+    runSeconds(2);
+    EXPECT_NEAR(placeOf(1).x, 1000, 1);
+    track().executeMapCmd("setmove,1,1");
+    runSeconds(1);
+    EXPECT_NEAR(placeOf(1).x, 1100, 9);
+}
+
 TEST_F(Track, CommandTextsAreReadToTheFirstShortPiece) {
     startRace(trackOf(level() + object(GroundBox, "id=7 pts=0,0|9,9") + object(Image, "id=8")));
     const std::pair<const char*, bool> cases[] = {

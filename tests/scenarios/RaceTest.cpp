@@ -222,6 +222,23 @@ TEST_F(Race, TheRecordedRunIsPaidForOnceAndLeadsBackToTheRace) {
     play("tap play_btn_playrec \n tap dialog_btn_ok \n until play_film_frame");
 }
 
+TEST_F(Race, ARunThatIsMissingIsNotOfferedAndNeverWaitedFor) {
+    constexpr int kNewStage = 20;
+    startAtMenu({}, [] {
+        auto& stages = app().getTagMapByID(1)->stages;
+        stages.emplace_back(stages[1]).setStageID(kNewStage);
+    });
+    load(1, kNewStage);
+    play("until play_btn_pause");
+    EXPECT_FALSE(sees("play_btn_playrec"));
+    app().lifeCount = 2;
+    play("ride crash \n tap over_btn_replay \n until play_btn_pause");
+
+    // Nothing has been downloaded either.
+    load(1, 0, GameMode::MultiWatch);
+    play("until rp_btn_backtohome 3 \n tap rp_btn_backtohome \n until ms_multi_icon_create");
+}
+
 TEST_F(Race, TheChallengerIsExplainedOnceAndNeverBlocksTheStart) {
     startAtMenu();
     app().getTagMapByID(1)->getTagStage(9)->setMapFile("1_02.xml");

@@ -2,6 +2,7 @@
 
 #include "core/app/GameApp.h"
 #include "core/app/Sound.h"
+#include "core/base/Format.h"
 #include "core/save/GameStates.h"
 #include "core/tables/MapRecords.h"
 #include "engine/base/Log.h"
@@ -12,8 +13,6 @@
 #include "race/track/DestructionListener.h"
 #include "race/track/KvGameMap.h"
 #include "race/track/KvMapWidget.h"
-
-#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -57,7 +56,7 @@ void KvPlayLayer::init() {
     initWorld();
     initStageDatas();
     for (int number = 0; number < kExplosionFrames; ++number)
-        explosionFrames_.push_back(frames().get(fmt::format("play_explode_{}.png", number)));
+        explosionFrames_.push_back(frames().get(formatText("play_explode_%d.png", number)));
     sound().playSoundBackground(Music::Race);
     Step();
     runAfter(1, &KvPlayLayer::gameReady);
@@ -139,6 +138,8 @@ void KvPlayLayer::gameStart() {
 void KvPlayLayer::startReplay() {
     state_ = State::Watching;
     ghostsPlaying_ = !ghosts_.empty();
+    if (ghosts_.empty()) // Or the viewer would wait for ever.
+        reportGhostsOver();
 }
 
 void KvPlayLayer::pauseGame() {
@@ -218,13 +219,14 @@ void KvPlayLayer::Step() {
 
 void KvPlayLayer::placeSprites() {
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
-        // Only widgets are kinematic, and one that waits on its path may be asleep.
-        if (body->GetType() == b2_kinematicBody)
-            static_cast<KvMapWidget*>(MyPsObj::of(body)->ownerObject)->advanceAlongPath();
-        // What is static or asleep has its sprite in place already, or moves it by itself as a nitro bottle does.
-        if (body->GetType() == b2_staticBody || !body->IsAwake())
+        // What is static has its sprite in place already, or moves it by itself as a nitro bottle does.
+        const MyPsObj* data = MyPsObj::of(body);
+        if (!data || body->GetType() == b2_staticBody)
             continue;
-        if (const MyPsObj* data = MyPsObj::of(body); data && data->sprite)
+        // Even when it is asleep: it may be waiting on its path.
+        if (data->ownerObject && data->ownerObject->isWidgetObject())
+            static_cast<KvMapWidget*>(data->ownerObject)->advanceAlongPath();
+        if (data->sprite && body->IsAwake())
             data->placeSprite();
     }
 }

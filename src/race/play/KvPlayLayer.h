@@ -51,6 +51,7 @@ public:
     /// Puts the selected motorbike and rider at the start, and answers with onStartCount().
     void setMotorCar();
     void gameStart();
+    /// With no run to show, it is over at once.
     void startReplay();
     void stopReplay() { ghostsPlaying_ = false; }
     /// Pauses the director too, and answers with gamePauseBegin().
@@ -157,6 +158,7 @@ private:
     void watchGhosts();
     void onActReplayEvent(const KvMapRecEvent& event);
     void onPlayRecOver(KvGameReplay& record) override;
+    void reportGhostsOver();
 
     KvPlayLayerDelegate* delegate_ = nullptr;
     const KvStageDate* stage_ = nullptr;

@@ -110,12 +110,11 @@ void KvPlayLayer::loadWatchedChallenge() {
 }
 
 void KvPlayLayer::loadShippedGhost() {
-    const std::string asset = shippedRecordName(app().getCurMapID(), app().getCurStageID());
-    if (!files().find(asset)) {
+    if (!hasShippedRecord()) {
         challenger_ = false;
         return;
     }
-    app().copyResToDataDir(asset, kCareerRecordFile);
+    app().copyResToDataDir(shippedRecordName(app().getCurMapID(), app().getCurStageID()), kCareerRecordFile);
     KvGameReplay* ghost = addGhost(kCareerRecordFile, kGhostDepth, challenger_ ? kRivalOpacity : kWatchedOpacity);
     if (ghost && challenger_)
         ghost->setRecPlayerName(*this, stage_->getChallengerName(), NameStyle::Plain);
@@ -192,8 +191,12 @@ void KvPlayLayer::onActReplayEvent(const KvMapRecEvent& event) {
 }
 
 void KvPlayLayer::onPlayRecOver(KvGameReplay& /*record*/) {
-    const bool allOver = std::ranges::all_of(ghosts_, [](const auto& ghost) { return ghost->isOver(); });
-    if (allOver && !std::exchange(ghostsOver_, true))
+    if (std::ranges::all_of(ghosts_, [](const auto& ghost) { return ghost->isOver(); }))
+        reportGhostsOver();
+}
+
+void KvPlayLayer::reportGhostsOver() {
+    if (!std::exchange(ghostsOver_, true))
         listener().onPlayGameRecOver();
 }
 

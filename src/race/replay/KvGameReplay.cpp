@@ -2,14 +2,13 @@
 
 #include "core/app/GameApp.h"
 #include "core/app/StringTable.h"
+#include "core/base/Format.h"
 #include "core/save/zipUtility.h"
 #include "core/tables/MapRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/files/Files.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/BitmapLabel.h"
-
-#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -29,7 +28,11 @@ bool namesKnownThings(const RaceRecord& record) {
 } // namespace
 
 std::string shippedRecordName(int mapId, int stageId) {
-    return fmt::format("srec_{}_{}.rcd", mapId, stageId);
+    return formatText("srec_%d_%d.rcd", mapId, stageId);
+}
+
+bool hasShippedRecord() {
+    return files().find(shippedRecordName(app().getCurMapID(), app().getCurStageID())).has_value();
 }
 
 void KvGameReplay::recordGameFrame(const BikeSprites& bike) {

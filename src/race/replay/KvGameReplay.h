@@ -16,6 +16,8 @@ inline constexpr std::string_view kCareerRecordFile = "curreplay.rcd";
 
 /// The asset that holds a stage's shipped run.
 std::string shippedRecordName(int mapId, int stageId);
+/// Whether the current stage has one.
+bool hasShippedRecord();
 
 class KvGameReplayDelegate {
 public:

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "menus/store/OpenStore.h"
 #include "race/results/Sparkles.h"
+#include "race/results/StageRules.h"
 #include "race/results/WheelLights.h"
 
 #include <algorithm>
@@ -193,8 +194,7 @@ void KvLuckyWheel::menuRetryCallback() {
     if (states().getDiamond() < retryCost_)
         return askToOpenStore(*dialog_, Currency::Jewels);
 
-    spendJewels(retryCost_, Spending::Other, "lucky_wheel",
-                formatText("%d-%d", app().getCurMapID(), app().getCurStageID()));
+    spendJewels(retryCost_, Spending::Other, "lucky_wheel", currentStageCode());
     ++retries_;
     retryPending_ = true;
     closeRewardListView();

@@ -27,15 +27,12 @@ constexpr int kLossesBeforeGiftBag = 8;
 constexpr float kAdChance = 35;
 constexpr int kAdChanceMemory = 1;
 
-// A challenger's lines, and the code of a talk after which nothing more happens.
-constexpr int kLineBeforeRace = 0;
-constexpr int kLineAfterWin = 1;
-constexpr int kLineAfterLoss = 2;
+/// The code of a talk after which nothing more happens.
 constexpr int kTalkAtResults = 2;
 
 void trackUnfinished(const std::string& event, const KvStageDate& stage) {
     if (!stage.isFinished())
-        app().trackEventWithParams(event, 0, "level=" + stageCode(stage));
+        app().trackEventWithParams(event, 0, "level=" + currentStageCode());
 }
 
 } // namespace
@@ -233,12 +230,9 @@ void KvStageOverScene::showGuideAndTalk() {
     if (states().getIsShowTeach())
         showGuildLayer();
 
-    const int mapId = app().getCurMapID();
-    const int stageId = app().getCurStageID();
-    const KvBossTalking* talk = app().getBossTakingInfoById(mapId, stageId);
-    if (talk && app().getTalkingInfoByType(talk, kLineBeforeRace))
-        dialog_->showNpcTakking(mapId, stageId, outcome_ == Outcome::Win ? kLineAfterWin : kLineAfterLoss,
-                                kTalkAtResults);
+    const int line = outcome_ == Outcome::Win ? kLineAfterWin : kLineAfterLoss;
+    if (challengerTalks())
+        dialog_->showNpcTakking(app().getCurMapID(), app().getCurStageID(), line, kTalkAtResults);
 }
 
 void KvStageOverScene::showGuildLayer() {

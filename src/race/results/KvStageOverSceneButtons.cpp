@@ -4,6 +4,7 @@
 #include "core/app/SpendJewels.h"
 #include "core/save/GameStates.h"
 #include "core/tables/GameTables.h"
+#include "race/replay/KvGameReplay.h"
 #include "race/results/KvStageOverScene.h"
 #include "race/results/ResultsRoleCards.h"
 #include "race/results/StageRules.h"
@@ -85,7 +86,7 @@ void KvStageOverScene::menuReplayCallback() {
     }
 
     const bool struggling = outcome_ == Outcome::Loss && app().lifeCount <= 1;
-    if (!struggling || std::exchange(app().recordedRunOffered, true))
+    if (!struggling || !hasShippedRecord() || std::exchange(app().recordedRunOffered, true))
         leaveFor(Choice::Replay);
     else if (delegate_)
         delegate_->callAlertPlayRecDlg();
@@ -101,7 +102,7 @@ void KvStageOverScene::menuSkipCallback() {
         return;
 
     payForRace();
-    spendJewels(price, Spending::Other, "skip_stage", stageCode(*stage_));
+    spendJewels(price, Spending::Other, "skip_stage", currentStageCode());
     moveOnTo(*next);
     leaveFor(Choice::Next);
     states().FlushGameData();

@@ -72,8 +72,13 @@ void payForRace() {
     app().lifeCount = config().getLifeMaxCount();
 }
 
-std::string stageCode(const KvStageDate& stage) {
-    return formatText("%d-%d", stage.getMapInfo()->getMapID(), stage.getStageID());
+bool challengerTalks() {
+    const KvBossTalking* talk = app().getBossTakingInfoById(app().getCurMapID(), app().getCurStageID());
+    return talk && app().getTalkingInfoByType(talk, kLineBeforeRace);
+}
+
+std::string currentStageCode() {
+    return formatText("%d-%d", app().getCurMapID(), app().getCurStageID());
 }
 
 std::string raceTimeText(float seconds) {

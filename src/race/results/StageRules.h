@@ -36,8 +36,15 @@ void unlockStage(KvStageDate& stage);
 /// Takes the gas for a race and gives the player all his lives.
 void payForRace();
 
+/// A challenger's lines, as the talk table numbers them.
+inline constexpr int kLineBeforeRace = 0;
+inline constexpr int kLineAfterWin = 1;
+inline constexpr int kLineAfterLoss = 2;
+/// Whether the current stage has a challenger who speaks. One who is silent before the race is silent after it too.
+bool challengerTalks();
+
 /// "1-0" for the first stage of the first map, as usage events name it.
-std::string stageCode(const KvStageDate& stage);
+std::string currentStageCode();
 /// "35:04" for 35.04 s: the figures draw ':' as the decimal point.
 std::string raceTimeText(float seconds);
 

@@ -114,7 +114,6 @@ void KvPlayScene::pauseSceneDismissed() {
             return dialog_->showAskInfo(tr("rs_ask_no_gas"), Tag::RefillGas);
         payForRace(); // Only a career race can be restarted.
         restartGame(Run::Ride);
-        hud_->updateflipData();
         break;
     case KvPauseScene::Choice::Menu: backToMainScene(); break;
     case KvPauseScene::Choice::Continue:

@@ -215,6 +215,7 @@ private:
     KvJoystickButton* speedUp_ = nullptr;
     MenuItem* nitro_ = nullptr; // Hidden where nitro is not allowed.
     CharMapLabel* nitroCount_ = nullptr;
+    MenuItem* record_ = nullptr;
     Node* recordLock_ = nullptr;
     MenuItem* pause_ = nullptr;
     Vec2 pauseHome_;

@@ -5,6 +5,7 @@
 #include "core/tables/GameTables.h"
 #include "race/play/KvJoystickPad.h"
 #include "race/play/KvPlayLayer.h"
+#include "race/results/StageRules.h"
 #include "race/scene/KvPlayScene.h"
 #include "race/scene/RaceHud.h"
 #include "race/scene/RaceRules.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kControlsGuide = 1;
 constexpr int kChallengerGuide = 2;
 
-constexpr int kLineBeforeRace = 0;
 constexpr int kTalkThenCount = 1;
 
 // The count-down's values after 3, 2 and 1.
@@ -56,6 +56,7 @@ void KvPlayScene::restartGame(Run run) {
 
     rememberStage();
     hud_->updateStageInfo();
+    hud_->updateflipData();
     updatePlayRecBtnState();
     showFilmFrames(false);
 }
@@ -110,11 +111,8 @@ void KvPlayScene::onStartCount() {
 }
 
 void KvPlayScene::showTalkOrCount() {
-    const int mapId = app().getCurMapID();
-    const int stageId = app().getCurStageID();
-    const KvBossTalking* talk = app().getBossTakingInfoById(mapId, stageId);
-    const bool hasLine = talk && app().getTalkingInfoByType(talk, kLineBeforeRace);
-    if (hasLine && dialog_->showNpcTakking(mapId, stageId, kLineBeforeRace, kTalkThenCount))
+    if (challengerTalks() &&
+        dialog_->showNpcTakking(app().getCurMapID(), app().getCurStageID(), kLineBeforeRace, kTalkThenCount))
         showBanner(false);
     else
         startCounterTick();
@@ -220,7 +218,6 @@ void KvPlayScene::stageoverSceneDismissed() {
         restartGame(Run::Ride);
 
     hud_->updateLifeCountNum();
-    hud_->updateflipData();
     showBanner(true);
     std::exchange(results_, nullptr)->removeFromParent();
 }

@@ -55,10 +55,9 @@ void KvPlayScene::buildButtons() {
     nitroCount_ =
         nitro_->add(figures(kNum22, "", {.anchor = anchor::kTopLeft}), {nitro_->width() - 20, nitro_->height() + 2}, 1);
 
-    MenuItem& record =
-        *menu.add(button("play_btn_playrec", [this] { menuPlayRecBtnCallback(); }), {width() - 160, height() - 50});
-    record.setVisible(app().getGameMode() == GameMode::Career);
-    recordLock_ = record.add(sprite("play_btn_lockedrec.png"), record.size().center(), 1);
+    record_ =
+        menu.add(button("play_btn_playrec", [this] { menuPlayRecBtnCallback(); }), {width() - 160, height() - 50});
+    recordLock_ = record_->add(sprite("play_btn_lockedrec.png"), record_->size().center(), 1);
 
     // In a menu of its own, because it also shows without the other controls.
     pauseHome_ = {width() - 50, height() - 50};

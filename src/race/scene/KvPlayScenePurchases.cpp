@@ -4,8 +4,8 @@
 #include "core/app/SpendJewels.h"
 #include "core/save/GameStates.h"
 #include "race/play/KvPlayLayer.h"
+#include "race/results/StageRules.h"
 #include "race/scene/KvPlayScene.h"
-#include "race/scene/RaceRules.h"
 
 namespace cliffhop {
 namespace {

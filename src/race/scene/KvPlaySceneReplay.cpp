@@ -5,6 +5,7 @@
 #include "core/tables/MapRecords.h"
 #include "engine/render/ColorLayer.h"
 #include "race/play/KvPlayLayer.h"
+#include "race/results/StageRules.h"
 #include "race/scene/KvPlayScene.h"
 #include "race/scene/RaceHud.h"
 #include "race/scene/RaceRules.h"
@@ -37,6 +38,7 @@ void KvPlayScene::showFilmFrames(bool shown) {
 }
 
 void KvPlayScene::updatePlayRecBtnState() {
+    record_->setVisible(app().getGameMode() == GameMode::Career && hasShippedRecord());
     recordLock_->setVisible(priceOfRun(stage_) > 0);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/files/Files.h"
 #include "online/client/RacingNetworkHelp.h"
 #include "race/play/KvPlayLayer.h"
+#include "race/results/StageRules.h"
 #include "race/scene/KvPlayScene.h"
 #include "race/scene/RaceRules.h"
 

@@ -1,7 +1,6 @@
 #include "race/scene/RaceRules.h"
 
 #include "core/app/GameApp.h"
-#include "core/base/Format.h"
 #include "core/save/GameStates.h"
 #include "core/tables/GameTables.h"
 
@@ -18,10 +17,6 @@ constexpr float kLeastLean = 0.1f;
 
 bool isCurrentStage(StageKey stage) {
     return app().getCurMapID() == stage.mapId && app().getCurStageID() == stage.stageId;
-}
-
-std::string currentStageCode() {
-    return formatText("%d-%d", app().getCurMapID(), app().getCurStageID());
 }
 
 void rewindGuide() {

@@ -4,7 +4,6 @@
 #include "core/tables/OnlineRecords.h"
 
 #include <span>
-#include <string>
 
 namespace cliffhop {
 
@@ -21,8 +20,6 @@ inline constexpr StageKey kFirstStage{1, 0};
 inline constexpr StageKey kChallengerLesson{1, 9};
 
 bool isCurrentStage(StageKey stage);
-/// "map-stage", as the usage events name it.
-std::string currentStageCode();
 /// For a race that is left early: the new player's guide, if it is on, goes back to the step that leads here.
 void rewindGuide();
 

@@ -1,6 +1,6 @@
 #include "race/track/AnimatSprite.h"
 
-#include <fmt/core.h>
+#include "core/base/Format.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ void AnimatSprite::update(float dt) {
 
 void AnimatSprite::setCurFrame(int number) {
     current_ = number;
-    setFrame(fmt::format("{}{}.png", prefix_, number));
+    setFrame(formatText("%s%d.png", prefix_, number));
     setFlippedX(isRightDir_);
 }
 

@@ -6,17 +6,28 @@ namespace cliffhop {
 
 Ref<PRFilledPolygon> PRFilledPolygon::filledPolygonWithPointsAndTexture(std::span<const Vec2> points,
                                                                         Ref<Texture> texture) {
-    return filledPolygonWithPointsAndTextureUsingTriangulator(points, std::move(texture), {});
+    auto polygon = make<PRFilledPolygon>();
+    polygon->initWithPointsAndTexture(points, std::move(texture));
+    return polygon;
 }
 
 Ref<PRFilledPolygon>
 PRFilledPolygon::filledPolygonWithPointsAndTextureUsingTriangulator(std::span<const Vec2> points, Ref<Texture> texture,
                                                                     PRPolygonTriangulator triangulator) {
     auto polygon = make<PRFilledPolygon>();
-    polygon->triangulator_ = triangulator;
-    polygon->setTexture(std::move(texture));
-    polygon->setPoints(points);
+    polygon->initWithPointsandTextureusingTriangulator(points, std::move(texture), triangulator);
     return polygon;
+}
+
+void PRFilledPolygon::initWithPointsAndTexture(std::span<const Vec2> points, Ref<Texture> texture) {
+    setTexture(std::move(texture));
+    setPoints(points);
+}
+
+void PRFilledPolygon::initWithPointsandTextureusingTriangulator(std::span<const Vec2> points, Ref<Texture> texture,
+                                                                PRPolygonTriangulator triangulator) {
+    triangulator_ = triangulator;
+    initWithPointsAndTexture(points, std::move(texture));
 }
 
 void PRFilledPolygon::setTexture(Ref<Texture> texture) {

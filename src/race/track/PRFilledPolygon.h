@@ -32,6 +32,9 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) const override;
 
 private:
+    void initWithPointsAndTexture(std::span<const Vec2> points, Ref<Texture> texture);
+    void initWithPointsandTextureusingTriangulator(std::span<const Vec2> points, Ref<Texture> texture,
+                                                   PRPolygonTriangulator triangulator);
     void calculateTextureCoordinates();
 
     PRPolygonTriangulator triangulator_;

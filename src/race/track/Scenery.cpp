@@ -1,11 +1,10 @@
 #include "race/track/Scenery.h"
 
+#include "core/base/Format.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "race/track/PRFilledPolygon.h"
 #include "race/track/TrackFields.h"
-
-#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -63,7 +62,7 @@ void KvMapAnimat::onEnabled(bool enabled) {
 }
 
 Ref<SpriteFrame> KvMapAnimat::loadFrame(int index) const {
-    return TrackPicture{fmt::format("{}{}.png", picture_.name, firstFrame_ + index), picture_.isFile}.load();
+    return TrackPicture{formatText("%s%d.png", picture_.name, firstFrame_ + index), picture_.isFile}.load();
 }
 
 void KvMapAnimat::playAnimate() {
