@@ -77,8 +77,6 @@ TEST_P(WholeGuide, LeadsFromTheNameToTheGarageByItsHighlightsAlone) {
     EXPECT_FALSE(sees("guide_bg"));
     EXPECT_FALSE(sees("chl_btn_close"));
 
-    stage(9).setMapFile(stage(0).getMapFile()); // Any track will do for a crash.
-    stage(9).setStageType(0);
     enterStage(9);
     loseRace();
     press("guide_rivals", "over_btn_backtohome");

@@ -241,7 +241,6 @@ TEST_F(Race, ARunThatIsMissingIsNotOfferedAndNeverWaitedFor) {
 
 TEST_F(Race, TheChallengerIsExplainedOnceAndNeverBlocksTheStart) {
     startAtMenu();
-    app().getTagMapByID(1)->getTagStage(9)->setMapFile("1_02.xml");
     load(1, 9);
     play("tap guide_boss_tip \n until \"Roxy\" \n tap guide_bg \n until play_btn_pause");
     play("tap play_btn_pause \n tap over_btn_replay \n until guide_bg");
