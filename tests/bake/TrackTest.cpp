@@ -65,6 +65,7 @@ TEST(Track, MistakesAreReportedWithTheirLine) {
         {"world name=hills\nbridge planks=31", ":2: bridge: 'planks' must be a number from 5 to 30"},
         {"world name=hills\ngap length=300 hazard=bees", ":2: gap: 'hazard' must be one of spikes, pool"},
         {"world name=pass\nprop name=barn", ":2: prop: this world has no prop 'barn'"},
+        {"world name=hills\navalanche", ":2: avalanche: only the pass has it"},
         {"world name=hills\nnitro at=-3000", ":2: nitro: 'at' puts it off the track"},
     };
     for (const auto& [source, message] : cases) {

@@ -54,6 +54,15 @@ TEST_F(Stages, TheTrackWithEveryPieceLoadsWholeAndCanBeRidden) {
     EXPECT_THAT(missingAssets(), testing::IsEmpty());
 }
 
+TEST_F(Stages, AvalanchesAndIciclesCatchOnlyTheSlow) {
+    for (const auto& [track, crawl] : {std::pair{"3_07.xml", 0.6f}, {"3_03.xml", 0.25f}}) {
+        SCOPED_TRACE(track);
+        const RaceSetup setup{.trackFile = track, .motorId = 5, .upgradeLevel = 1};
+        EXPECT_EQ(testRide(setup, {}).outcome(), "finished");
+        EXPECT_NE(testRide(setup, {.pace = crawl}).crash, KvPlayLayer::Crash::None);
+    }
+}
+
 TEST_F(Stages, TheSameInputsGiveTheSameRace) {
     const RaceSetup setup{.trackFile = "test_all.xml", .motorId = 3, .mode = GameMode::MultiCreate};
     std::vector<Controls> pressed;

@@ -23,38 +23,56 @@ void requireSnow(const Builder& builder, const Piece& piece) {
         piece.fail("only the pass has it");
 }
 
-void avalanche(Builder& builder, const Piece& piece) {
-    requireSnow(builder, piece);
+/// Where a surge of snow at x is out of sight, even beside a pit.
+Point buriedAt(const Builder& builder, double x) {
+    constexpr double kHalfWidth = 480;
+    constexpr double kHalfHeight = 300;
+    double lowest = builder.onGround(x).y;
+    for (double offset = -kHalfWidth; offset <= kHalfWidth; offset += kHalfWidth / 8)
+        lowest = std::min(lowest, builder.onGround(x + offset).y);
+    return {x, lowest - kHalfHeight};
+}
+
+/// A wall of snow that rises behind the rider as he passes x, runs after him and sinks again.
+void addSurge(Builder& builder, double x, double speed) {
     constexpr double kCoreRadius = 120;
     constexpr double kHeadStart = 330;
-    constexpr double kLeg = 500;
+    constexpr int kLegs = 4;
+    constexpr double kLeg = 450;
     constexpr double kAbove = 90;
-    constexpr double kBuried = -440;
     // A leg ends when both coordinates have arrived, so a nearly level one would overshoot by far.
     constexpr double kLeastRise = 50;
-    const double x = builder.placeOf(piece).x;
-    const double end = x + piece.number("length", {1500, 12000});
-    const double speed = piece.number("speed", {400, 1400}, 1040);
 
-    std::vector<Stop> path{{builder.onGround(x - kHeadStart) + Point{0, kBuried}, 0}};
+    std::vector<Stop> path{{buriedAt(builder, x - kHeadStart), 0}};
     const auto goTo = [&](Point to) {
         // `speed` is its progress along the track, however steep the leg.
         const Point leg = to - path.back().at;
         path.back().speed = speed * length(leg) / leg.x;
         path.push_back({to, 0});
     };
-    for (double along = x - kHeadStart + kLeg; along < end; along += kLeg) {
-        const double height = builder.onGround(along).y + kAbove;
-        const double before = path.back().at.y;
-        goTo({along, std::abs(height - before) < kLeastRise ? before : height});
+    for (int leg = 0; leg < kLegs; ++leg) {
+        const Point from = path.back().at;
+        const Point to = builder.onGround(from.x + kLeg) + Point{0, kAbove};
+        goTo({to.x, std::abs(to.y - from.y) < kLeastRise ? from.y : to.y});
     }
     path.back().wait = kForEver;
-    goTo(builder.onGround(path.back().at.x + kLeg) + Point{0, kBuried});
+    goTo(buriedAt(builder, path.back().at.x + kLeg));
 
     Object& snow = builder.circle(builder.world().own("avalanche"), path.front().at, kCoreRadius, 1);
     makeDeadly(snow);
     builder.moveAlong(snow, path);
     releaseAt(builder, x, snow);
+}
+
+/// Little is seen behind the rider, so one wall would soon be out of view. Fresh surges keep it at his heels.
+void avalanche(Builder& builder, const Piece& piece) {
+    constexpr double kApart = 1200;
+    requireSnow(builder, piece);
+    const double first = builder.placeOf(piece).x;
+    const int surges = piece.whole("surges", {1, 8}, 3);
+    const double speed = piece.number("speed", {400, 1400}, 1000);
+    for (int i = 0; i < surges; ++i)
+        addSurge(builder, first + i * kApart, speed);
 }
 
 void icicles(Builder& builder, const Piece& piece) {
@@ -66,7 +84,7 @@ void icicles(Builder& builder, const Piece& piece) {
     const int count = piece.whole("count", {1, 12}, 3);
     const double spacing = piece.number("spacing", {70, 1000}, 240);
     const double height = piece.number("height", {260, 700}, 310);
-    const double lead = piece.number("lead", {-200, 1500}, 0);
+    const double lead = piece.number("lead", {-200, 1500}, -80);
     for (int i = 0; i < count; ++i) {
         const Point foot = builder.onGround(first + i * spacing);
         const Point hung = foot + Point{0, height - kCore.y / 2 + 8};
