@@ -13,6 +13,7 @@ find_package(SQLiteCpp REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(minizip REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(md REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(toml REQUIRED IMPORTED_TARGET tomlplusplus)

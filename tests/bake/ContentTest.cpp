@@ -156,6 +156,7 @@ TEST_F(BakeContent, MistakesAreReportedWithTheirFileAndLine) {
         {"art/pictures/x.svg", svg("<g opacity='{{nothing}}'/>"), "'nothing' has no value"},
         {"art/pictures/x.svg", svg("<include src=\"nothing\"/>"), "no drawing 'nothing'"},
         {"art/pictures/x.svg", svg("<label>🏍</label>"), "🏍"},
+        {"art/pictures/x.svg", svg("<label>א</label>"), "no typeface"}, // Most machines have a font with this one.
         {"art/sheets/B/x.toml", "\nnew = { template = '_nothing' }", "no drawing '_nothing'"},
         {"art/sheets/B/x.toml", "\ntaken = { template = '_tile' }", "already made by"},
         {"strings/x.toml", "\ntaken = 'again'", "already in"},

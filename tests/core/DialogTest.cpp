@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace cliffhop;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -113,6 +115,26 @@ TEST_F(DialogTest, PopUpsStackAndSkipUnknownItems) {
     dialog_->removeFromParent();
     runSeconds(3);
     EXPECT_THAT(heights(), IsEmpty()) << "a pop-up outlives its dialog";
+}
+
+TEST_F(DialogTest, ManyPopUpsTakeTurnsInsideTheWindow) {
+    constexpr int kRewards = 10;
+    for (int count = 1; count <= kRewards; ++count)
+        dialog_->showPopupInfoStr(0, count);
+
+    std::set<const Node*> seen;
+    while (!shown("common_popbg.png").empty()) {
+        std::set<float> heights;
+        for (const Node* bubble : shown("common_popbg.png")) {
+            if (bubble->opacity() < 255)
+                continue;
+            seen.insert(bubble);
+            ASSERT_LE(bubble->worldBox().top(), 640);
+            ASSERT_TRUE(heights.insert(bubble->y()).second) << "one hides another";
+        }
+        runSeconds(0.5);
+    }
+    EXPECT_EQ(std::ssize(seen), kRewards);
 }
 
 TEST_F(DialogTest, OnlyAChallengersStageHasATalkAndItNeedsNoLine) {

@@ -7,8 +7,6 @@
 #include "engine/files/PropertyList.h"
 #include "engine/render/Texture.h"
 
-#include <fmt/core.h>
-
 namespace cliffhop {
 namespace {
 
@@ -34,7 +32,7 @@ void clearSheets(Sheets& sheets) {
 } // namespace
 
 std::string GameApp::getResNameML(std::string_view name) const {
-    return fmt::format("{}{}.png", name, languageSuffix(states_->getCurLanguage()));
+    return formatText(filesOf(states_->getCurLanguage()).picture, name);
 }
 
 std::string GameApp::copyResToDataDir(std::string_view asset, std::string_view name) const {

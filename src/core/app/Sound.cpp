@@ -1,13 +1,14 @@
 #include "core/app/Sound.h"
 
 #include "core/app/GameApp.h"
+#include "core/base/Format.h"
 #include "engine/audio/Audio.h"
 
 namespace cliffhop {
 namespace {
 
 std::string fileOf(std::string_view name) {
-    return std::string(name) + ".mp3";
+    return formatText("%s.mp3", name);
 }
 
 std::string_view trackOf(Music music) {

@@ -6,8 +6,6 @@
 #include "engine/base/Service.h"
 #include "engine/files/PropertyList.h"
 
-#include <fmt/core.h>
-
 namespace cliffhop {
 namespace {
 
@@ -46,8 +44,9 @@ std::string StringTable::getRandomString() {
 }
 
 void StringTable::reloadRsFiles() {
-    load("Rc", texts_);
-    load("St", tips_);
+    const LanguageFiles& names = filesOf(language_);
+    load(names.texts, texts_);
+    load(names.tips, tips_);
 }
 
 void StringTable::followLanguage() {
@@ -57,8 +56,8 @@ void StringTable::followLanguage() {
     reloadRsFiles();
 }
 
-void StringTable::load(std::string_view baseName, Dictionary& dictionary) const {
-    const auto list = PropertyList::load(fmt::format("{}{}.plist", baseName, languageSuffix(language_)));
+void StringTable::load(std::string_view file, Dictionary& dictionary) {
+    const auto list = PropertyList::load(file);
     if (!list)
         return;
     dictionary.clear();
@@ -70,17 +69,19 @@ std::string tr(std::string_view key) {
     return StringTable::getInstance().getRC(key);
 }
 
-std::string_view languageSuffix(Language language) {
+const LanguageFiles& filesOf(Language language) {
+    static constexpr LanguageFiles kEnglish{"Rc.plist", "St.plist", "%s.png", "%s_en.plist"};
+    static constexpr LanguageFiles kChinese{"Rc_cn.plist", "St_cn.plist", "%s_cn.png", "%s_cn.plist"};
+    static constexpr LanguageFiles kJapanese{"Rc_jp.plist", "St_jp.plist", "%s_jp.png", "%s_jp.plist"};
     switch (language) {
-    case Language::Chinese: return "_cn";
-    case Language::Japanese: return "_jp";
-    default: return "";
+    case Language::Chinese: return kChinese;
+    case Language::Japanese: return kJapanese;
+    default: return kEnglish;
     }
 }
 
 std::string languageSheet(std::string_view baseName) {
-    const std::string_view suffix = languageSuffix(states().getCurLanguage());
-    return fmt::format("{}{}.plist", baseName, suffix.empty() ? "_en" : suffix);
+    return formatText(filesOf(states().getCurLanguage()).sheet, baseName);
 }
 
 } // namespace cliffhop

@@ -32,7 +32,7 @@ private:
     using Dictionary = std::map<std::string, std::string, std::less<>>;
 
     void followLanguage();
-    void load(std::string_view baseName, Dictionary& dictionary) const;
+    static void load(std::string_view file, Dictionary& dictionary);
 
     Language language_;
     Dictionary texts_;
@@ -48,8 +48,15 @@ std::string tr(std::string_view key, const First& first, const Rest&... rest) {
     return formatText(tr(key), first, rest...);
 }
 
-/// What a file's name carries in a language: "_cn", "_jp" or nothing.
-std::string_view languageSuffix(Language language);
+/// What a language's files are called.
+struct LanguageFiles {
+    std::string_view texts;
+    std::string_view tips;
+    std::string_view picture; ///< A pattern for the picture's name, as `sheet` is for a sheet's.
+    std::string_view sheet;
+};
+
+const LanguageFiles& filesOf(Language language);
 
 /// The current language's sheet: "UILanguageHome" gives "UILanguageHome_en.plist", "…_cn.plist" or "…_jp.plist".
 std::string languageSheet(std::string_view baseName);

@@ -9,7 +9,7 @@ namespace cliffhop {
 std::vector<ItemAmount> parseItemCommand(std::string_view command) {
     std::vector<ItemAmount> items;
     for (const Fields& entry : barEntries(command))
-        items.push_back({entry.integer(0), entry.integer(1)});
+        items.push_back({entry.integer(0), entry.integer(entry.size() > 1 ? 1 : 0)});
     return items;
 }
 

@@ -23,7 +23,8 @@ struct ItemAmount {
     friend bool operator==(ItemAmount, ItemAmount) = default;
 };
 
-/// Entries shorter than three characters are skipped, and fields after the second ignored.
+/// Entries shorter than three characters are skipped, and fields after the second ignored. A lone number is both code
+/// and count.
 std::vector<ItemAmount> parseItemCommand(std::string_view command);
 std::string makeItemCommand(const std::vector<ItemAmount>& items);
 

@@ -8,12 +8,14 @@
 #include "engine/render/ColorLayer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace cliffhop {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kPopupSpacing = 70;
+constexpr int kPopupsThatFit = 4;
 constexpr int kPopupDepth = 9999;
 constexpr int kOverlayDepth = 9;
 constexpr std::string_view kAlertTimer = "alert";
@@ -42,8 +44,7 @@ Ref<Node> talkPanel(const KvTalkingInfo* line) {
 
     if (const KvRiderModel* rider = app().getTagRiderModelByID(line->relatedId)) {
         panel->add(picture(rider->fullPicture + ".png"), {0, panel->height() / 2});
-        panel->add(labelIn("riderName.fnt", tr(rider->name), {.anchor = anchor::kLeft, .scale = 0.8f}),
-                   {110, panel->height() - 29});
+        panel->add(labelIn("riderName.fnt", tr(rider->name), {.scale = 0.8f}), {120, panel->height() - 25});
     }
     panel->add(paragraph(tr(line->description), {560, 160}, HAlign::Left, VAlign::Top, {.anchor = anchor::kTopLeft}),
                {110, 218});
@@ -241,17 +242,20 @@ void KvCommonDlgs::hideDlg() {
 Node* KvCommonDlgs::addPopup() {
     if (!parent())
         return nullptr;
-    popupOffset_ = std::max(popupOffset_, 0.0f);
-    const Vec2 place = size().center() + Vec2{0, popupOffset_};
-    popupOffset_ += kPopupSpacing;
+    constexpr float kFade = 0.4f;
+    constexpr float kStay = 2;
+    // What would stand above the window waits until those before it have gone, and starts from the middle again.
+    const auto [round, row] = std::div(popupCount_++, kPopupsThatFit);
+    const float wait = static_cast<float>(round) * (kFade + kStay + kFade);
+    const Vec2 place = size().center() + Vec2{0, static_cast<float>(row) * kPopupSpacing};
 
     Node* bubble = parent()->add(sprite("common_popbg.png", {.opacity = 0}), place, kPopupDepth);
     const auto makeRoom = [dialog = Weak<KvCommonDlgs>(this)] {
         if (dialog)
-            dialog->popupOffset_ -= kPopupSpacing;
+            --dialog->popupCount_;
     };
-    bubble->run(moveBy(0.4f, {0, 50}));
-    bubble->run(sequence(fadeIn(0.4f), delay(2), fadeOut(0.4f), call(makeRoom), removeSelf()));
+    bubble->run(sequence(delay(wait), spawn(moveBy(kFade, {0, 50}), fadeIn(kFade)), delay(kStay), fadeOut(kFade),
+                         call(makeRoom), removeSelf()));
     return bubble;
 }
 

@@ -62,6 +62,7 @@ public:
 
     explicit KvCommonDlgs(KvCommonDlgsDelegate* delegate = nullptr);
     static Ref<KvCommonDlgs> create(KvCommonDlgsDelegate* delegate = nullptr) { return make<KvCommonDlgs>(delegate); }
+    static Ref<Scene> createScene() { return sceneWith(create()); }
 
     KvCommonDlgsDelegate* getDelegate() const { return delegate_; }
     void setDelegate(KvCommonDlgsDelegate* delegate) { delegate_ = delegate; }
@@ -91,7 +92,7 @@ public:
     /// For the delegate: whether the dialog that closed was that question, answered with yes.
     bool saidYesTo(DlgTag tag) const { return curDlgTag == tag && curDlgResult == kYes; }
 
-    // Pop-ups float over the dialog's parent, whatever the dialog is doing.
+    // Pop-ups float over the dialog's parent, whatever the dialog is doing. Many are shown in rounds.
 
     void showPopupInfoStr(std::string_view text);
     void showPopupInfoStr(int itemCode, int count);
@@ -126,7 +127,7 @@ private:
     BitmapLabel* text_ = nullptr;
     Sprite* picture_ = nullptr;
     Sprite* spinner_ = nullptr;
-    float popupOffset_ = 0;
+    int popupCount_ = 0; // Showing or waiting.
     bool open_ = false;
     bool loadingBoxShowing_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "core/dialogs/Widgets.h"
 #include "engine/render/NineSlice.h"
-#include "engine/render/Shape.h"
 #include "engine/text/TextField.h"
 #include "engine/text/Utf8.h"
 
@@ -54,12 +53,6 @@ void KvTextInputDlg::buildField(Node& box) {
         .inserting = [this](std::string_view text) { return onInserting(text); },
         .deleting = [this](std::string_view text) { onDeleting(text); },
     });
-
-    // With no keyboard sliding in, only the caret shows that an empty field is listening.
-    const auto caret = make<Shape>();
-    caret->addRect({2, -15, 3, 30}, kInk);
-    caret_ = field_->add(caret);
-    caret_->setVisible(false);
 }
 
 void KvTextInputDlg::showInputDlg(std::string_view title) {
@@ -116,19 +109,12 @@ void KvTextInputDlg::onClickTrackNode(bool inField) {
 void KvTextInputDlg::onAttached() {
     field_->setText("");
     field_->run(repeatForever(sequence(delay(0.5f), fadeTo(0.3f, 99), fadeTo(0.3f, 255))));
-
-    const auto followText = [this](float) { caret_->setPosition({field_->width(), field_->height() / 2}); };
-    followText(0);
-    field_->every("caret", 0, followText);
-    caret_->setVisible(true);
 }
 
 void KvTextInputDlg::onDetached() {
     getInputedText();
     field_->stopAllActions();
-    field_->stopAllTimers();
     field_->setOpacity(255);
-    caret_->setVisible(false);
 }
 
 bool KvTextInputDlg::onInserting(std::string_view text) {

@@ -24,6 +24,7 @@ public:
     static Ref<KvTextInputDlg> create(KvTextInputDlgDelegate* delegate = nullptr) {
         return make<KvTextInputDlg>(delegate);
     }
+    static Ref<Scene> createScene() { return sceneWith(create()); }
 
     KvTextInputDlgDelegate* getDelegate() const { return delegate_; }
     void setDelegate(KvTextInputDlgDelegate* delegate) { delegate_ = delegate; }
@@ -54,7 +55,6 @@ private:
     KvTextInputDlgDelegate* delegate_;
     BitmapLabel* title_ = nullptr;
     TextField* field_ = nullptr;
-    Node* caret_ = nullptr;
     Rect fieldArea_;
 };
 

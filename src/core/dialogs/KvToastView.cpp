@@ -17,8 +17,8 @@ KvToastView::KvToastView(int kind) : kind_(kind) {
 }
 
 void KvToastView::showToastView(std::string_view text, float seconds, int kind) {
-    if (Scene* scene = director().runningScene())
-        scene->add(make<KvToastView>(kind), kToastDepth)->showInfo(text, seconds);
+    if (Scene* running = director().runningScene())
+        running->add(create(kind), kToastDepth)->showInfo(text, seconds);
 }
 
 void KvToastView::showInfo(std::string_view text, float seconds) {

@@ -14,6 +14,8 @@ public:
     static constexpr int kWithStoreTip = 86;
 
     explicit KvToastView(int kind = 0);
+    static Ref<KvToastView> create(int kind = 0) { return make<KvToastView>(kind); }
+    static Ref<Scene> scene() { return sceneWith(create()); }
 
     /// Nothing without a running scene.
     static void showToastView(std::string_view text, float seconds, int kind = 0);

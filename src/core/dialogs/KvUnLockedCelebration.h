@@ -13,6 +13,7 @@ class KvUnLockedCelebration : public Layer {
 public:
     KvUnLockedCelebration();
     static Ref<KvUnLockedCelebration> create() { return make<KvUnLockedCelebration>(); }
+    static Ref<Scene> scene() { return sceneWith(create()); }
 
     /// With an id that the tables do not know, it only removes itself.
     void showUnlockedCelebration(Unlocked kind, int id);

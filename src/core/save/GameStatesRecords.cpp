@@ -1,6 +1,7 @@
 // The record groups: the saved part of each list of records, as one text under one key.
 // An entry that names no record is skipped.
 #include "core/app/GameApp.h"
+#include "core/base/Format.h"
 #include "core/base/ListText.h"
 #include "core/save/GameDataMananger.h"
 #include "core/save/GameStates.h"
@@ -13,9 +14,13 @@
 namespace cliffhop {
 namespace {
 
-std::string keyOf(std::string_view prefix, int id) {
-    return fmt::format("{}{}", prefix, id);
-}
+// The keys of one map and of one motorbike, by its id.
+constexpr std::string_view kMapStateKey = "stage_state_%d";
+constexpr std::string_view kLastStageKey = "last_stage_%d";
+constexpr std::string_view kStagesKey = "stage_datas_%d";
+constexpr std::string_view kMotorStateKey = "motor_state_%d";
+constexpr std::string_view kSelectedTypeKey = "motor_selectedType_%d";
+constexpr std::string_view kUpgradesKey = "moto_datas_%d";
 
 /// Stores what `entryOf` makes of each record, joined by `separator`.
 template <class List, class EntryOf>
@@ -71,9 +76,9 @@ std::vector<KvMotorPart> readItems(const char* key) {
     return items;
 }
 
-/// File ids come from the web service, and must not be able to break the list apart.
+/// File ids come from the web service, and must not be able to break the list apart or cut it short.
 std::string withoutSeparators(std::string text) {
-    std::erase_if(text, [](char character) { return character == ',' || character == ';'; });
+    std::erase_if(text, [](char character) { return character == ',' || character == ';' || character == '\0'; });
     return text;
 }
 
@@ -111,9 +116,9 @@ void GameStates::saveRecordGroups() {
 void GameStates::readStageDatas() {
     for (KvMapData& map : tables().maps) {
         const int id = map.getMapID();
-        map.setMapState(static_cast<short>(saveStore().getIntegerForKey(keyOf("stage_state_", id).c_str(), -1)));
-        map.lastStage = saveStore().getIntegerForKey(keyOf("last_stage_", id).c_str(), 1);
-        readList(keyOf("stage_datas_", id), ';', [&](const Fields& entry) {
+        map.setMapState(static_cast<short>(saveStore().getIntegerForKey(formatText(kMapStateKey, id).c_str(), -1)));
+        map.lastStage = saveStore().getIntegerForKey(formatText(kLastStageKey, id).c_str(), 1);
+        readList(formatText(kStagesKey, id), ';', [&](const Fields& entry) {
             KvStageDate* stage = map.getTagStage(entry.integer(0));
             if (!stage)
                 return;
@@ -128,9 +133,9 @@ void GameStates::readStageDatas() {
 void GameStates::saveStageDatas() {
     for (const KvMapData& map : tables().maps) {
         const int id = map.getMapID();
-        saveStore().setIntegerForKey(keyOf("stage_state_", id).c_str(), map.getMapState());
-        saveStore().setIntegerForKey(keyOf("last_stage_", id).c_str(), map.lastStage);
-        saveList(keyOf("stage_datas_", id), ';', map.stages, [position = 0](const KvStageDate& stage) mutable {
+        saveStore().setIntegerForKey(formatText(kMapStateKey, id).c_str(), map.getMapState());
+        saveStore().setIntegerForKey(formatText(kLastStageKey, id).c_str(), map.lastStage);
+        saveList(formatText(kStagesKey, id), ';', map.stages, [position = 0](const KvStageDate& stage) mutable {
             return fmt::format("{},{},{},{:g},{}", position++, stage.getStageState(), stage.getStageLevel(),
                                stage.getBestTime(), stage.getReplayState());
         });
@@ -159,9 +164,9 @@ void GameStates::saveRiderDatas() {
 
 void GameStates::readMotorDatas() {
     for (KvMotorModel& motor : tables().motors) {
-        motor.setIsUnlocked(saveStore().getIntegerForKey(keyOf("motor_state_", motor.id).c_str(), -1));
-        motor.setCurSelectedType(saveStore().getIntegerForKey(keyOf("motor_selectedType_", motor.id).c_str(), 1));
-        readList(keyOf("moto_datas_", motor.id), ';', [&](const Fields& entry) {
+        motor.setIsUnlocked(saveStore().getIntegerForKey(formatText(kMotorStateKey, motor.id).c_str(), -1));
+        motor.setCurSelectedType(saveStore().getIntegerForKey(formatText(kSelectedTypeKey, motor.id).c_str(), 1));
+        readList(formatText(kUpgradesKey, motor.id), ';', [&](const Fields& entry) {
             const int typeIndex = entry.integer(0);
             if (typeIndex < 1 || typeIndex > std::ssize(motor.upgradeTypes))
                 return;
@@ -169,16 +174,16 @@ void GameStates::readMotorDatas() {
             type.setCurLevel(entry.integer(1));
             motor.setMotorVal(typeIndex, type.getCurLevel(), UpgradeLevels::UpToThat);
             type.setCurUpgradeLevel(entry.integer(2));
-            type.setCurUpgradeTime(toTimestamp(toDouble(entry.text(3))));
+            type.setCurUpgradeTime(toTimestamp(do_strtod(entry.text(3))));
         });
     }
 }
 
 void GameStates::saveMotorDatas() {
     for (const KvMotorModel& motor : tables().motors) {
-        saveStore().setIntegerForKey(keyOf("motor_state_", motor.id).c_str(), motor.getIsUnlocked());
-        saveStore().setIntegerForKey(keyOf("motor_selectedType_", motor.id).c_str(), motor.getCurSelectedType());
-        saveList(keyOf("moto_datas_", motor.id), ';', motor.upgradeTypes, [](const KvMotorUpgradeType& type) {
+        saveStore().setIntegerForKey(formatText(kMotorStateKey, motor.id).c_str(), motor.getIsUnlocked());
+        saveStore().setIntegerForKey(formatText(kSelectedTypeKey, motor.id).c_str(), motor.getCurSelectedType());
+        saveList(formatText(kUpgradesKey, motor.id), ';', motor.upgradeTypes, [](const KvMotorUpgradeType& type) {
             return fmt::format("{},{},{},{}", type.typeIndex, type.getCurLevel(), type.getCurUpgradeLevel(),
                                type.getCurUpgradeTime());
         });

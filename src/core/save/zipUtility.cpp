@@ -1,6 +1,7 @@
 #include "core/save/zipUtility.h"
 
 #include "core/base/DateTime.h"
+#include "core/base/Format.h"
 #include "core/base/ListText.h"
 #include "core/save/ZipEntry.h"
 #include "engine/base/Log.h"
@@ -228,8 +229,7 @@ bool zipUtility::addFileToZipWithMemory(std::string_view data, const std::string
 bool zipUtility::addFileToZip(const std::string& path, const std::string& entryName) {
     const auto data = readFile(path);
     if (!data) {
-        logLine(fmt::format(fmt::runtime(fileExists(path) ? "error in reading {}" : "error in oping {} for reading"),
-                            path));
+        logLine(formatText(fileExists(path) ? "error in reading %s" : "error in oping %s for reading", path));
         return false;
     }
     logLine(fmt::format("file {} crc {:x}", path, zip_entry::checksum(*data)));
@@ -244,7 +244,7 @@ bool zipUtility::closeZipFile() {
 bool zipUtility::unzipOpenFile(const std::string& path, const std::string& password) {
     reader_ = std::make_unique<Reader>(path, password);
     if (reader_->isOpen())
-        logLine(fmt::format("{} entries in the zip file", reader_->entryCount()));
+        logLine(formatText("%ld entries in the zip file", reader_->entryCount()));
     else
         reader_.reset();
     return reader_ != nullptr;
@@ -260,19 +260,19 @@ std::optional<std::string> zipUtility::unzipFileToMemory() {
 bool zipUtility::unzipFile(const std::string& path) {
     const auto entries = reader_ ? reader_->readAll() : std::nullopt;
     if (!entries) {
-        logLine("error uncompress zip file: " + path);
+        logLine(formatText("error uncompress zip file: %s", path));
         return false;
     }
     const auto extract = [folder = std::filesystem::path(path).parent_path()](const Reader::Entry& entry) {
         const std::filesystem::path target = folder / entry.name;
-        logLine("fullpath : " + target.string());
+        logLine(formatText("fullpath : %s", target.string()));
         std::error_code error;
         std::filesystem::create_directories(target.parent_path(), error);
         return !error && (entry.name.ends_with('/') || writeFileAtomically(target, entry.data));
     };
     if (std::ranges::all_of(*entries, staysInFolder, &Reader::Entry::name) && std::ranges::all_of(*entries, extract))
         return true;
-    logLine("error unzip fail file: " + path);
+    logLine(formatText("error unzip fail file: %s", path));
     return false;
 }
 

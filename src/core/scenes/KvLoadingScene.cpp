@@ -51,7 +51,7 @@ float randomBetween(int low, int high) {
 } // namespace
 
 void KvLoadingScene::switchScene(Destination method) {
-    director().replaceScene(sceneWith(make<KvLoadingScene>(method)));
+    director().replaceScene(createScene(method));
 }
 
 KvLoadingScene::KvLoadingScene(Destination method) : method_(method) {

@@ -12,10 +12,13 @@ enum class Destination { Race = 0, MainMenu = 1, Garage = 2, Tournament = 3 };
 class KvLoadingScene : public Layer {
 public:
     explicit KvLoadingScene(Destination method);
+    static Ref<KvLoadingScene> create(Destination method) { return make<KvLoadingScene>(method); }
+    static Ref<Scene> createScene(Destination method = Destination::Race) { return sceneWith(create(method)); }
 
     static void switchScene(Destination method);
 
     Destination getMethod() const { return method_; }
+    void setMethod(Destination method) { method_ = method; }
 
 private:
     void buildTiles();

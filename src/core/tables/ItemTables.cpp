@@ -17,10 +17,9 @@ void parseMotorPartsNodeData(const TableElement& row, KvMotorPartInfoData& item)
     readFields(row, item, kFields);
 }
 
-/// Like an item command, except that a lone number is both code and count.
 void parseGiftItems(const TableElement& element, KvGiftbagInfo& gift) {
-    for (const Fields& entry : barEntries(getNodeText(element)))
-        gift.items.push_back({entry.integer(0), entry.integer(entry.size() > 1 ? 1 : 0)});
+    for (const ItemAmount& item : parseItemCommand(getNodeText(element)))
+        gift.items.push_back(item);
 }
 
 void parseGiftData(const TableElement& row, KvGiftbagInfo& gift) {

@@ -1,6 +1,7 @@
 #include "core/tables/TableRow.h"
 
 #include "engine/files/Files.h"
+#include "kit/base/Xml.h"
 
 namespace cliffhop {
 
@@ -15,10 +16,8 @@ void forEachChild(const TableElement& parent, const char* name, const ElementVis
 }
 
 void forEachRow(std::string_view file, const char* rowName, const ElementVisitor& visit) {
-    const std::string text = files().read(file).value_or("");
-    tinyxml2::XMLDocument document;
-    if (document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS && document.RootElement())
-        forEachChild(*document.RootElement(), rowName, visit);
+    if (const auto document = xml::parse(files().read(file).value_or("")))
+        forEachChild(*document->RootElement(), rowName, visit);
 }
 
 } // namespace cliffhop

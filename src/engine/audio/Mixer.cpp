@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 
@@ -18,6 +19,10 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+/// On a machine without a sound card ALSA would print a page of complaints. The caller of open() says it in one line.
+void ignoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...) {}
+
 /// Mix_LoadWAV() would leave a damaged file open.
 Mix_Chunk* decodeEffect(const std::string& path) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
@@ -31,6 +36,7 @@ Mix_Chunk* decodeEffect(const std::string& path) {
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
+    snd_lib_error_set_handler(ignoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {

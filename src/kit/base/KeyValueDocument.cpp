@@ -58,7 +58,7 @@ float KeyValueDocument::getFloatForKey(const char* key, float fallback) const {
 
 double KeyValueDocument::getDoubleForKey(const char* key, double fallback) const {
     const auto text = textOf(key);
-    return text ? toDouble(*text) : fallback;
+    return text ? do_strtod(*text) : fallback;
 }
 
 std::string KeyValueDocument::getStringForKey(const char* key, const std::string& fallback) const {

@@ -25,13 +25,13 @@ std::int64_t toInt64(std::string_view text) {
     return std::strtoll(std::string(text).c_str(), nullptr, 10);
 }
 
-double toDouble(std::string_view text) {
+double do_strtod(std::string_view text) {
     const double value = std::strtod(std::string(text).c_str(), nullptr);
     return std::isfinite(value) ? value : 0;
 }
 
 float toFloat(std::string_view text) {
-    return clampTo<float>(toDouble(text));
+    return clampTo<float>(do_strtod(text));
 }
 
 int truncateToInt(double value) {

@@ -14,7 +14,7 @@ int toInt(std::string_view text);
 std::int64_t toInt64(std::string_view text);
 
 /// Always finite: "inf" and "nan" give 0.
-double toDouble(std::string_view text);
+double do_strtod(std::string_view text);
 float toFloat(std::string_view text);
 
 /// Truncates toward zero and stops at the limits of int; what is not a number gives 0.

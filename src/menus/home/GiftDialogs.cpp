@@ -39,7 +39,8 @@ Ref<Node> dayHeading(int day) {
     const auto heading = localSprite("7day_tip2");
     const Vec2 place = byLanguage({253, 14}, {148, 14}, {28, 12});
     heading->add(figures(kNum24Wide, std::to_string(day)), place);
-    if (languageSuffix(states().getCurLanguage()).empty()) {
+    if (const Language language = states().getCurLanguage();
+        language != Language::Chinese && language != Language::Japanese) {
         const auto word = day == 1 ? "7day_tip2_wd_day.png" : "7day_tip2_wd_days.png";
         heading->add(sprite(word, {.anchor = anchor::kLeft}), place + Vec2{12, 0});
     }

@@ -30,7 +30,7 @@ TEST(Numbers, AreDefinedForEveryText) {
     EXPECT_EQ(toInt("abc"), 0);
     EXPECT_EQ(toInt("99999999999999999999999"), INT_MAX);
     EXPECT_EQ(toInt(std::string_view("123", 2)), 12);
-    EXPECT_EQ(toDouble("nan"), 0);
+    EXPECT_EQ(do_strtod("nan"), 0);
     EXPECT_TRUE(std::isfinite(toFloat("1e300")));
 }
 
@@ -49,6 +49,7 @@ TEST(ItemCommand, SkipsShortEntriesAndExtraFields) {
     const auto items = parseItemCommand("|0,5|x|1,50,9|");
     EXPECT_THAT(items, testing::ElementsAre(ItemAmount{0, 5}, ItemAmount{1, 50}));
     EXPECT_EQ(makeItemCommand(items), "0,5|1,50");
+    EXPECT_THAT(parseItemCommand("120"), testing::ElementsAre(ItemAmount{120, 120}));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "bake/art/Lettering.h"
 
 #include "bake/art/Owned.h"
+#include "bake/art/Typefaces.h"
 
 #include <fmt/format.h>
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -11,9 +11,6 @@
 
 namespace bake {
 namespace {
-
-constexpr std::string_view kLatinFamily = "Dosis";
-constexpr std::string_view kCjkFamily = "Noto Sans CJK";
 
 /// Text is set at one large size and scaled, so that its proportions do not depend on the size asked for.
 constexpr double kMasterSize = 256;
@@ -33,6 +30,7 @@ cairo_t* scratchCanvas() {
 
 PangoContext* context() {
     thread_local const auto instance = [] {
+        useOnlyOurTypefaces();
         const Owned<PangoFontMap, g_object_unref> fonts(pango_cairo_font_map_new());
         Owned<PangoContext, g_object_unref> made(pango_font_map_create_context(fonts.get()));
         const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
@@ -78,18 +76,6 @@ Layout makeLayout(std::string text, const Language& language) {
     return layout;
 }
 
-/// Whatever else this machine has installed must not find its way into the game.
-void refuseOtherTypefaces(const PangoLayoutLine& line, const std::string& text) {
-    for (const GSList* run = line.runs; run; run = run->next) {
-        const PangoItem& item = *static_cast<PangoLayoutRun*>(run->data)->item;
-        const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_describe(item.analysis.font));
-        const std::string_view family = pango_font_description_get_family(font.get());
-        if (!family.starts_with(kLatinFamily) && !family.starts_with(kCjkFamily))
-            throw std::invalid_argument(fmt::format("neither {} nor {} has '{}'", kLatinFamily, kCjkFamily,
-                                                    text.substr(size_t(item.offset), size_t(item.length))));
-    }
-}
-
 std::string pathData(const cairo_path_t& path, double scale) {
     constexpr std::string_view kCommands = "MLCZ"; // In the order of cairo_path_data_type_t.
     std::string data;
@@ -128,23 +114,9 @@ std::vector<TextLine> setText(const std::string& text, const Language& language,
         throw std::invalid_argument(fmt::format("no typeface has all of '{}'", text));
 
     std::vector<TextLine> lines;
-    for (const GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next) {
-        auto* line = static_cast<PangoLayoutLine*>(entry->data);
-        refuseOtherTypefaces(*line, text);
-        lines.push_back(trace(line, scale));
-    }
+    for (const GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next)
+        lines.push_back(trace(static_cast<PangoLayoutLine*>(entry->data), scale));
     return lines;
-}
-
-std::string latinFontFile() {
-    const std::string name = fmt::format("{}:style=ExtraBold", kLatinFamily);
-    const Owned<FcPattern, FcPatternDestroy> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
-    const Owned<FcObjectSet, FcObjectSetDestroy> fields(FcObjectSetBuild(FC_FILE, nullptr));
-    const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, wanted.get(), fields.get()));
-    FcChar8* file = nullptr;
-    if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch)
-        throw std::runtime_error(fmt::format("The typeface {} is not installed", name));
-    return reinterpret_cast<const char*>(file);
 }
 
 } // namespace bake

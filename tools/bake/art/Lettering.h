@@ -32,7 +32,4 @@ struct TextLine {
 /// Throws std::invalid_argument for a character that neither typeface has.
 std::vector<TextLine> setText(const std::string& text, const Language& language, double size, double wrapWidth = 0);
 
-/// The font file of the Latin typeface.
-std::string latinFontFile();
-
 } // namespace bake

@@ -2,7 +2,7 @@
 
 #include "bake/Lists.h"
 #include "bake/Sources.h"
-#include "bake/art/Lettering.h"
+#include "bake/art/Typefaces.h"
 #include "bake/fonts/BitmapFont.h"
 #include "bake/fonts/CharacterMap.h"
 #include "bake/text/StringJobs.h"
