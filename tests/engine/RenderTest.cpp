@@ -12,9 +12,15 @@
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/CharMapLabel.h"
 #include "engine/text/TextField.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/Slider.h"
 #include "support/EngineTest.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace engine {
 namespace {
@@ -320,7 +326,98 @@ TEST_P(GalleryTest, EveryKindOfNodeShows) {
     }
 }
 
+/// Draws triangles of its own, as the terrain does: a fan of a repeated picture.
+class Fan : public Node {
+public:
+    explicit Fan(Ref<Texture> texture) : texture_(std::move(texture)) {
+        texture_->setSampling(Texture::Filter::Nearest, Texture::Wrap::Repeat);
+        constexpr int kBlades = 6;
+        constexpr float kRadius = 70;
+        for (int blade = 0; blade < kBlades; ++blade) {
+            const auto corner = [](float turn) {
+                const float angle = turn * 2 * std::numbers::pi_v<float>;
+                return Vec2{kRadius * std::cos(angle), kRadius * std::sin(angle)};
+            };
+            const float start = static_cast<float>(blade) / kBlades;
+            for (const Vec2 point : {Vec2{}, corner(start), corner(start + 0.5f / kBlades)})
+                vertices_.push_back({point, {point.x / 64, -point.y / 64}, kWhite});
+        }
+    }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) const override {
+        renderer.drawTriangles(vertices_, state.transform, texture_.get(), Blend::Normal, state.alpha);
+    }
+
+private:
+    Ref<Texture> texture_;
+    std::vector<Vertex> vertices_;
+};
+
+class WidgetGalleryTest : public RenderTest, public testing::WithParamInterface<int> {
+protected:
+    static Ref<Sprite> face(std::string_view frame) { return Sprite::fromFrame(frame); }
+
+    static void addWidgets(Node& page) {
+        frames().addSheet("UICommon.plist");
+        frames().addSheet("UIInventory.plist");
+
+        Menu& menu = *page.add(make<Menu>(), {0, 0});
+        menu.add(make<MenuItem>(face("dialog_btn_ok.png"), face("dialog_btn_ok_on.png"), nullptr, nullptr), {150, 560});
+        menu.add(make<MenuItem>(face("dialog_btn_yes.png"), face("dialog_btn_yes_on.png"), nullptr, nullptr),
+                 {150, 460})
+            ->setSelected(true);
+        menu.add(make<MenuItem>(face("dialog_btn_no.png"), nullptr, face("dialog_btn_blank.png"), nullptr), {150, 360})
+            ->setEnabled(false);
+
+        page.add(make<Button>(face("bp_btn_use.png"), face("bp_btn_use_on.png"), nullptr), {150, 220});
+        page.add(make<Slider>(frames().get("selldlg_slider_Track.png"), frames().get("sliderProgress.png"),
+                              frames().get("selldlg_slider_Thumb.png"), nullptr),
+                 {500, 100})
+            ->setPercent(40);
+
+        ListView& list = *page.add(make<ListView>(Size{300, 300}, 10), {350, 220});
+        for (const std::string_view text : {"First row", "Second row", "Third row", "Fourth row"}) {
+            const auto row = face("dialog_btn_blank2.png");
+            row->add(make<BitmapLabel>("fontText28.fnt", text), row->size().center());
+            list.addRow(row);
+        }
+
+        Node& ring = *page.add(make<ClipNode>(disc({}, 60), true), {800, 470});
+        ring.add(Sprite::fromFile("icon.png"))->setScale(0.8f);
+        page.add(make<Fan>(textures().load("textures/hills_soil.png")), {1000, 470});
+    }
+};
+
+TEST_P(WidgetGalleryTest, EveryKindOfWidgetShows) {
+    config_.contentScale = GetParam();
+    const auto scale = static_cast<float>(GetParam());
+    Scene& scene = showCanvas({1136 * scale, 640 * scale});
+    director().setDesignSize({1136, 640});
+    Node& page = *scene.add(make<ColorLayer>(Color{40, 90, 70}));
+    addWidgets(page);
+    runSeconds(1);
+
+    const Image whole = draw();
+    EXPECT_EQ(missingAssets(), std::vector<std::string>{});
+    if (const char* folder = std::getenv("CLIFFHOP_SHOTS")) {
+        EXPECT_TRUE(whole.savePng(folder + ("/widgets_" + std::to_string(GetParam())) + "x.png"));
+    }
+    std::vector<Node*> parts;
+    for (const auto& node : page.children())
+        parts.push_back(node.get());
+    for (const auto& item : page.children().front()->children())
+        parts.push_back(item.get());
+    for (Node* node : parts) {
+        node->setVisible(false);
+        EXPECT_FALSE(draw().pixels == whole.pixels)
+            << "nothing shows of the node at " << node->x() << ", " << node->y();
+        node->setVisible(true);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ContentScales, GalleryTest, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(ContentScales, WidgetGalleryTest, testing::Values(1, 2));
 
 } // namespace
 } // namespace engine
