@@ -73,6 +73,7 @@ TEST_F(StageSelector, SellsAStageOnceAndThenAsksForGas) {
     startAtMenu({}, [] {
         finishStages(1);
         stage(1).setUnlockCost(50);
+        stage(7).setUnlockCost(0); // Leaves the second stage the only one for sale.
         states().setDiamond(49);
         app().setGas(1);
     });

@@ -5,6 +5,7 @@
 #include "core/tables/GameTables.h"
 #include "engine/files/Files.h"
 #include "race/bike/KvMotorCarObj.h"
+#include "race/replay/KvGameReplay.h"
 
 #include <fmt/core.h>
 
@@ -125,7 +126,70 @@ bool rideOneBike(const RideCommand& command, const RaceSetup& setup) {
     return (!forShow || rideForShow(command, setup, ride.style)) && ride.report.finished;
 }
 
+/// Saves the run of `setup` ridden in `style` as `file`.
+bool recordRun(RaceSetup setup, const RidingStyle& style, const fs::path& file) {
+    const std::string recorded = files().writablePath(kCreatedRecordFile);
+    removeFile(recorded);
+    setup.mode = GameMode::MultiCreate;
+    const RideReport report = testRide(setup, style, {.playOut = true});
+    const auto bytes = readFile(recorded);
+    return report.finished && bytes && writeFileAtomically(file, *bytes);
+}
+
 } // namespace
+
+bool RideCommand::runCareer(const CareerPlan& plan, const std::string& recordInto) const {
+    bool allWell = true;
+    for (const KvMapData& map : tables().maps) {
+        for (const KvStageDate& stage : map.stages) {
+            const PlannedRun* run = plan.find(map.getMapID(), stage.getStageID());
+            const std::string name = fmt::format("{}-{}", map.getMapID(), stage.getStageID() + 1);
+            if (!run) {
+                fmt::print("{}: FAILED, the plan has no run for it\n", name);
+                allWell = false;
+                continue;
+            }
+            RaceSetup setup = run->setup;
+            setup.mode = GameMode::MultiCreate; // Rides without the shipped run, which is what is being made.
+            const SolvedRide best = solveRide(setup, style);
+            const bool career = map.getMapID() < kFirstMultiplayerMap;
+            const bool rival = stage.getStageType() == 1;
+            const float rankTime = CareerPlan::rankTimeFor(*run, best.report.time);
+            fmt::print("{} bike {} level {} rider {}: {}\n", name, setup.motorId, setup.upgradeLevel, setup.riderId,
+                       describeEnd(best.report));
+            bool well = best.report.finished && best.report.popIns.empty();
+            if (career) {
+                const bool rankMet = stage.getRankTime() >= best.report.time;
+                fmt::print("  rank time {:.1f} s{}\n", stage.getRankTime(),
+                           stage.getRankTime() == rankTime ? ""
+                                                           : fmt::format(", the plan asks for {:.1f} s", rankTime));
+                well &= rankMet;
+            }
+            printPopIns(best.report.popIns);
+
+            RidingStyle shipped = best.style;
+            if (rival) {
+                RidingStyle slower = style;
+                slower.pace = run->rivalPace;
+                const SolvedRide rivalRide = solveRide(setup, slower);
+                fmt::print("  the rival {}\n", describeEnd(rivalRide.report));
+                well &= rivalRide.report.finished && rivalRide.report.time > best.report.time;
+                shipped = rivalRide.style;
+            }
+            if (!recordInto.empty() && well) {
+                const fs::path file = fs::path(recordInto) / shippedRecordName(map.getMapID(), stage.getStageID());
+                const bool saved = recordRun(setup, shipped, file);
+                fmt::print("  {} {}\n", saved ? "saved" : "COULD NOT SAVE", file.filename().string());
+                well &= saved;
+            }
+            if (!well)
+                fmt::print("  FAILED\n");
+            allWell &= well;
+            std::fflush(stdout);
+        }
+    }
+    return allWell;
+}
 
 bool RideCommand::run(const std::string& track) const {
     RaceSetup chosen = setup;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "autopilot/Autopilot.h"
+#include "autopilot/CareerPlan.h"
 #include "ride/Photographer.h"
 
 namespace cliffhop {
@@ -19,6 +20,9 @@ struct RideCommand {
 
     /// Rides `track`, a baked track's name or a file, and prints how it went. Whether every ride finished.
     bool run(const std::string& track) const;
+    /// Rides every planned stage as the plan says, and saves its run into `recordInto` unless that is empty. Whether
+    /// every run finished, made its rank time and, on a challenger stage, lost to the best.
+    bool runCareer(const CareerPlan& plan, const std::string& recordInto) const;
 };
 
 } // namespace cliffhop

@@ -77,7 +77,12 @@ std::optional<std::string> startGame(Engine& engine, const RaceSetup& setup) {
     return std::nullopt;
 }
 
-int ride(const RideCommand& command, const std::vector<std::string>& tracks) {
+struct CareerOptions {
+    std::string plan;
+    std::string recordInto;
+};
+
+int ride(const RideCommand& command, const std::vector<std::string>& tracks, const CareerOptions& career) {
     const ScratchFolder scratch;
     const EngineConfig config{.assetFolder = assetFolder(), .writableFolder = scratch.path()};
     GlWindow window;
@@ -98,6 +103,15 @@ int ride(const RideCommand& command, const std::vector<std::string>& tracks) {
     }
 
     bool allFinished = true;
+    if (!career.plan.empty()) {
+        std::string why;
+        const std::optional<CareerPlan> plan = loadCareerPlan(career.plan, why);
+        if (!plan) {
+            fmt::print(stderr, "cliffhop-ride: {}\n", why);
+            return EXIT_FAILURE;
+        }
+        allFinished = command.runCareer(*plan, career.recordInto);
+    }
     for (const std::string& track : tracks) {
         allFinished &= command.run(track);
         std::fflush(stdout);
@@ -114,11 +128,21 @@ int main(int argc, char** argv) {
     RideCommand command;
     std::vector<std::string> tracks;
     CLI::App program("Lets the autopilot ride tracks, and fails unless every ride finishes.", "cliffhop-ride");
-    program.add_option("TRACK", tracks, "A baked track such as 1_04, or a track's XML file")->required();
+    CareerOptions career;
+    auto* tracksGiven = program.add_option("TRACK", tracks, "A baked track such as 1_04, or a track's XML file");
+    auto* plan = program.add_option("--career", career.plan, "Ride every stage as this plan of shipped runs says")
+                     ->check(CLI::ExistingFile);
+    program.add_option("--record-into", career.recordInto, "... and save their runs into this folder")
+        ->check(CLI::ExistingDirectory)
+        ->needs(plan);
+    program.callback([&] {
+        if (tracksGiven->count() == 0 && plan->count() == 0)
+            throw CLI::RequiredError("TRACK or --career");
+    });
     addBikeOptions(program, command);
     addStyleOptions(program, command);
     addOutputOptions(program, command);
     CLI11_PARSE(program, argc, argv);
     command.stageGiven = program.count("--map") > 0;
-    return ride(command, tracks);
+    return ride(command, tracks, career);
 }
