@@ -1,4 +1,5 @@
 #include "../SmallGame.h"
+#include "core/dialogs/KvCommonDlgs.h"
 
 #include <set>
 
@@ -144,13 +145,27 @@ TEST_F(Daily, TheSevenDayGiftComparesWholeDates) {
 }
 
 TEST_F(Daily, CardsPayOneDayAtATimeAndSave) {
+    writeStrings("Rc.plist", "rs_weekcard_rewardinfo", "+%d jewels, %d days left");
+    restartGame();
+    KvCommonDlgs& dialog = *director().runningScene()->add(KvCommonDlgs::create());
+    std::vector<std::string> announced;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (node.caption().starts_with('+'))
+            announced.emplace_back(node.caption());
+        for (const auto& child : node.children())
+            collect(*child);
+    };
+
     states().setWeekCardDays(1);
     states().setMonthCardDays(3);
     for (const auto& [daysLater, jewels] : {std::pair{0, 350}, {0, 350}, {5, 550}}) {
         host_.skipSeconds(daysLater * kDay);
-        app().checkDailyCardTime(nullptr);
+        app().checkDailyCardTime(&dialog);
         EXPECT_EQ(states().getDiamond(), jewels);
+        if (announced.empty())
+            collect(*director().runningScene());
     }
+    EXPECT_THAT(announced, testing::ElementsAre("+150 jewels, 0 days left"));
     killGame();
     ASSERT_EQ(launch(), std::nullopt);
     EXPECT_EQ(states().getDiamond(), 550);

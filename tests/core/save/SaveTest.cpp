@@ -4,11 +4,13 @@
 #include "engine/files/Files.h"
 #include "kit/base/Deployment.h"
 
+#include <fmt/core.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace cliffhop {
 namespace {
@@ -117,6 +119,16 @@ TEST_F(Save, ProgressSurvivesARestartInTheStoredFormat) {
     EXPECT_EQ(tables().motors[0].getCurMaxSpeed(), 130);
     EXPECT_EQ(tables().dailyMissions[0].getIsFinished(), 1);
     EXPECT_EQ(states().getActiveMission(), app().getCurMissionInfoByCode(kBuyParts));
+}
+
+TEST_F(Save, ASaveThatAnotherZipWriterMadeIsRead) {
+    killGame();
+    folder_.write("doc", "<?1.0?><Root><money>4321</money><is_first>false</is_first></Root>");
+    const std::string zip =
+        fmt::format("cd '{}' && rm -f mdt.xml && zip -q -P '{}' mdt.xml doc", folder_.path(), deployment().appId);
+    ASSERT_EQ(std::system(zip.c_str()), 0);
+    ASSERT_EQ(launch(), std::nullopt);
+    EXPECT_EQ(states().getMoney(), 4321);
 }
 
 TEST_F(Save, TheNewestFiftyMultiplayerGamesAreKept) {
