@@ -87,6 +87,14 @@ TEST_F(DialogTest, EachKindReportsItsResultOnce) {
     EXPECT_THAT(answers_, ElementsAre("type 1 result 1 tag 120", "type 0 result 3 tag 0", "type 2 result 8 tag 5"));
     runSeconds(0.2);
     EXPECT_FALSE(dialog_->isVisible());
+
+    // An alert waits a frame before it appears; closed before that, it never does.
+    dialog_->showAlertInfo("Too late");
+    dialog_->hideDlg();
+    runSeconds(0.5);
+    EXPECT_FALSE(dialog_->isVisible());
+    EXPECT_THAT(shown("Too late"), IsEmpty());
+    EXPECT_EQ(answers_.size(), 4u);
 }
 
 TEST_F(DialogTest, TheOwnerMayOpenTheNextDialogWhileOneCloses) {
