@@ -165,7 +165,16 @@ TEST_F(DialogTest, TheTextInputKeepsToItsLengthAndAnswersAfterClosing) {
     EXPECT_EQ(input_->getInputedText(), "àéîõüàéî");
 
     input_->showInputDlg("Name");
-    tap(placeOf("dialog_input_blank_bg.png"));
+    const Vec2 field = placeOf("dialog_input_blank_bg.png");
+    const auto slide = [this](Vec2 from, Vec2 to) {
+        input().postTouch(TouchPhase::Began, 0, from);
+        runFrames(1);
+        input().postTouch(TouchPhase::Ended, 0, to);
+        runFrames(1);
+    };
+    slide(field + Vec2{11, 0}, field);
+    EXPECT_EQ(input().textSink(), nullptr) << "a drag is no tap";
+    slide(field + Vec2{0, 10}, field);
     input().postText("Abcdefghi");
     pressKey(Key::Backspace);
     tap(placeOf("dialog_btn_ok.png"));
