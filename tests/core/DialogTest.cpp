@@ -87,6 +87,14 @@ TEST_F(DialogTest, EachKindReportsItsResultOnce) {
     EXPECT_THAT(answers_, ElementsAre("type 1 result 1 tag 120", "type 0 result 3 tag 0", "type 2 result 8 tag 5"));
     runSeconds(0.2);
     EXPECT_FALSE(dialog_->isVisible());
+
+    // An alert waits a frame before it appears; closed before that, it never does.
+    dialog_->showAlertInfo("Too late");
+    dialog_->hideDlg();
+    runSeconds(0.5);
+    EXPECT_FALSE(dialog_->isVisible());
+    EXPECT_THAT(shown("Too late"), IsEmpty());
+    EXPECT_EQ(answers_.size(), 4u);
 }
 
 TEST_F(DialogTest, TheOwnerMayOpenTheNextDialogWhileOneCloses) {
@@ -157,7 +165,16 @@ TEST_F(DialogTest, TheTextInputKeepsToItsLengthAndAnswersAfterClosing) {
     EXPECT_EQ(input_->getInputedText(), "àéîõüàéî");
 
     input_->showInputDlg("Name");
-    tap(placeOf("dialog_input_blank_bg.png"));
+    const Vec2 field = placeOf("dialog_input_blank_bg.png");
+    const auto slide = [this](Vec2 from, Vec2 to) {
+        input().postTouch(TouchPhase::Began, 0, from);
+        runFrames(1);
+        input().postTouch(TouchPhase::Ended, 0, to);
+        runFrames(1);
+    };
+    slide(field + Vec2{11, 0}, field);
+    EXPECT_EQ(input().textSink(), nullptr) << "a drag is no tap";
+    slide(field + Vec2{0, 10}, field);
     input().postText("Abcdefghi");
     pressKey(Key::Backspace);
     tap(placeOf("dialog_btn_ok.png"));

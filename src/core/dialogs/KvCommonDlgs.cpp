@@ -222,6 +222,7 @@ void KvCommonDlgs::hideDlg() {
     // Once only: the owner pays or grants on what it is told.
     if (!std::exchange(open_, false))
         return;
+    stopTimer(kAlertTimer); // An alert closed before its frame came must not appear after all.
 
     for (Node* box : {bubble_, custom_}) {
         box->stopAllActions();
