@@ -252,6 +252,19 @@ TEST_F(Race, TheChallengerIsExplainedOnceAndNeverBlocksTheStart) {
     play("tap play_btn_pause \n tap over_btn_replay \n tap guide_boss_tip \n until play_btn_pause");
 }
 
+TEST_F(Race, EachTickOfAChallengersCountDownCountsForTheDailyMission) {
+    startAtMenu();
+    KvDailyMissionInfo& mission = *app().getDailyMissionInfoByCode(static_cast<int>(DailyTask::RaceChallenger));
+    mission.target = 10;
+    load(1, 1);
+    play("until play_btn_pause \n wait 1");
+    EXPECT_EQ(mission.getCurSchedule(), 0) << "no challenger rides here";
+
+    load(1, 9);
+    play("tap guide_boss_tip \n until \"Roxy\" \n tap guide_bg \n until play_btn_pause \n wait 1");
+    EXPECT_EQ(mission.getCurSchedule(), 6) << "3, 2, 1, GO, its fading and its end";
+}
+
 TEST_F(Race, EveryChallengerSpeaksInHisOwnName) {
     start();
     for (const KvMapData& map : tables().maps) {
