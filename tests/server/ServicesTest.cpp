@@ -179,5 +179,18 @@ TEST_F(Seeding, MakesOpponentsAndChallengesOfTheShippedRecordsOnce) {
     EXPECT_THAT(ann.list().rows, IsEmpty());
 }
 
+TEST_F(Seeding, LeavesAPlayerAloneAChallengeOnEveryStageOfTheMultiplayerMaps) {
+    restart(fs::path(CLIFFHOP_SERVER_PROGRAM).parent_path().parent_path() / "assets");
+    std::set<std::pair<std::string, std::string>> stages;
+    std::set<std::string> tiers;
+    for (const Row& game : player("Ann").list().rows) {
+        const std::string& info = game.at("creater_info");
+        stages.emplace(game.at("scene_id"), info.substr(info.rfind(',') + 1));
+        tiers.insert(game.at("difficulty"));
+    }
+    EXPECT_EQ(stages.size(), 3u * 6u);
+    EXPECT_THAT(tiers, ElementsAre("0", "1", "2"));
+}
+
 } // namespace
 } // namespace server::test

@@ -7,6 +7,7 @@
 #include "kit/base/Numbers.h"
 #include "online/client/RacingNetworkHelp.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace cliffhop {
@@ -112,9 +113,15 @@ KvMultiGameRecord* GameApp::getMultiGameRecord(int gameId) const {
 }
 
 KvMultiGameDetailInfo GameApp::getGameDetailInfo(std::string_view text) {
+    if (text.empty())
+        return {.riderId = 0, .motorId = 0, .stageId = 0};
+    // A short text leaves the rest as they start: the first rider on the first motorbike, on the first stage.
+    KvMultiGameDetailInfo detail;
     const Fields fields(text);
-    const auto value = [&](std::size_t index) { return static_cast<short>(fields.integer(index)); };
-    return {.riderId = value(0), .motorId = value(1), .stageId = value(2)};
+    short* const values[] = {&detail.riderId, &detail.motorId, &detail.stageId};
+    for (std::size_t index = 0; index < std::min(fields.size(), std::size(values)); ++index)
+        *values[index] = static_cast<short>(fields.integer(index));
+    return detail;
 }
 
 std::string GameApp::getDifficName(int tier) {

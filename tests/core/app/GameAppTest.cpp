@@ -125,6 +125,19 @@ TEST_F(App, PlayerNamesAreEightLettersAndDigits) {
     EXPECT_EQ(GameApp::checkPlayerName("骑手!"), "Player");
 }
 
+TEST(GameDetail, PiecesThatAreMissingKeepTheirStartingValues) {
+    const struct {
+        const char* text;
+        short rider, motor, stage;
+    } cases[] = {{"3,5,2", 3, 5, 2}, {"7", 7, 1, 0}, {"7,4", 7, 4, 0}, {"", 0, 0, 0}, {"x,,9,8", 0, 0, 9}};
+    for (const auto& [text, rider, motor, stage] : cases) {
+        const KvMultiGameDetailInfo detail = GameApp::getGameDetailInfo(text);
+        EXPECT_EQ(detail.riderId, rider) << '"' << text << '"';
+        EXPECT_EQ(detail.motorId, motor) << '"' << text << '"';
+        EXPECT_EQ(detail.stageId, stage) << '"' << text << '"';
+    }
+}
+
 TEST_F(App, TextsAndPictureNamesFollowTheLanguage) {
     writeStrings("Rc.plist", "coins", "%d coins");
     writeStrings("Rc_cn.plist", "other", "别的");
