@@ -143,6 +143,12 @@ TEST_F(Multiplayer, AJoinerWhoNeverFinishesForfeits) {
     restartAtMenu();
     play("until \"Bob\"");
     EXPECT_EQ(states().getMoney(), kPurse + kBet);
+
+    app().setIsSystemDown(true); // The win was saved with the result, not by its announcement.
+    restartAtMenu();
+    play("wait 2");
+    EXPECT_EQ(states().getMoney(), kPurse + kBet);
+    EXPECT_FALSE(sees("Bob")) << "announced once";
 }
 
 TEST_F(Multiplayer, TheFiltersNarrowTheList) {

@@ -121,5 +121,39 @@ TEST_F(ShippedTables, EveryMatchAndEveryRewardExists) {
     EXPECT_EQ(tables().currentChallenges.size(), 3u);
 }
 
+TEST_F(ShippedTables, EveryMotorbikeHasFourPartsWithTheLevelsOfItsType) {
+    constexpr std::array kLevelsByMotorType{3, 5, 6};
+    for (int id = 1; const KvMotorModel& motor : tables().motors) {
+        SCOPED_TRACE(motor.name);
+        EXPECT_EQ(motor.id, id++) << "the garage shows motorbike i + 1 on page i";
+        ASSERT_GE(motor.motorType, 1);
+        ASSERT_LE(motor.motorType, 3);
+        const int levels = kLevelsByMotorType.at(static_cast<std::size_t>(motor.motorType - 1));
+        ASSERT_EQ(motor.upgradeTypes.size(), 4u);
+        for (int part = 1; const KvMotorUpgradeType& type : motor.upgradeTypes) {
+            EXPECT_EQ(type.typeIndex, part++);
+            ASSERT_EQ(std::ssize(type.levels), levels);
+            for (int level = 1; const KvMotorUpgradeData& data : type.levels) {
+                EXPECT_EQ(data.level, level++);
+                for (const Fields& item : barEntries(data.consumables)) {
+                    EXPECT_NE(app().getMotoPartInfoDataByCode(item.integer(0)), nullptr) << data.consumables;
+                    EXPECT_GT(item.integer(1), 0) << data.consumables;
+                }
+            }
+        }
+        if (motor.unlockPrice > 0) {
+            EXPECT_TRUE(motor.unlockType == KvMotorModel::kUnlockWithCoins ||
+                        motor.unlockType == KvMotorModel::kUnlockWithJewels);
+        }
+    }
+    for (const KvRiderModel& rider : tables().riders) {
+        if (rider.unlockPrice > 0) {
+            EXPECT_TRUE(rider.unlockType == KvRiderModel::kUnlockWithCoins ||
+                        rider.unlockType == KvRiderModel::kUnlockWithJewels)
+                << rider.name;
+        }
+    }
+}
+
 } // namespace
 } // namespace cliffhop
