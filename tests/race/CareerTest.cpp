@@ -21,8 +21,8 @@ protected:
         return plan.value_or(CareerPlan{});
     }
 
-    static std::optional<RaceRecord> shippedRun(int mapId, int stageId) {
-        const std::optional<std::string> path = files().find(shippedRecordName(mapId, stageId));
+    static std::optional<RaceRecord> shippedRun(const PlannedRun& run) {
+        const std::optional<std::string> path = files().find(CareerPlan::recordNameOf(run));
         KvGameReplay replay;
         if (!path || !replay.loadGameReplayFromFile(*path))
             return std::nullopt;
@@ -44,7 +44,7 @@ TEST_P(Career, EveryStageIsWonOnTheMotorbikeMeantForIt) {
         EXPECT_EQ(report.outcome(), "finished") << name << " at x " << report.end.x;
         EXPECT_TRUE(report.popIns.empty()) << name << ": " << report.popIns.front().picture << " appeared in view";
 
-        const std::optional<RaceRecord> shipped = shippedRun(mapId, stage.getStageID());
+        const std::optional<RaceRecord> shipped = shippedRun(*run);
         ASSERT_TRUE(shipped && shipped->finished) << name << " has no finished run of its own";
         EXPECT_EQ(std::pair(shipped->mapId, shipped->stageId), std::pair(mapId, stage.getStageID())) << name;
         if (mapId >= kFirstMultiplayerMap)

@@ -1,5 +1,7 @@
 #include "autopilot/CareerPlan.h"
 
+#include "race/replay/KvGameReplay.h"
+
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
@@ -17,6 +19,12 @@ const PlannedRun* CareerPlan::find(int mapId, int stageId) const {
 
 float CareerPlan::rankTimeFor(const PlannedRun& run, float best) {
     return std::ceil((best + run.rankTimeSpare) * 2) / 2;
+}
+
+std::string CareerPlan::recordNameOf(const PlannedRun& run) {
+    const RaceSetup& setup = run.setup;
+    return setup.mapId < kFirstMultiplayerMap ? shippedRecordName(setup.mapId, setup.stageId)
+                                              : fmt::format("duel_{}_{}.rcd", setup.mapId, setup.stageId);
 }
 
 namespace {

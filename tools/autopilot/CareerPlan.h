@@ -17,7 +17,8 @@ inline constexpr int kFirstMultiplayerMap = 10;
 
 struct PlannedRun {
     RaceSetup setup; ///< The map, the stage (from 0), the motorbike with its level, and the rider.
-    /// Of a rival's run, who rides slower than the autopilot can, so that a good run on this motorbike beats him.
+    /// Of a rival's run (a challenger stage's, and every one of a multiplayer map), who rides slower than the
+    /// autopilot can, so that a good run on this motorbike beats him.
     float rivalPace = 1;
     /// The rank time is the autopilot's best on this motorbike with this much to spare, in whole halves of a second.
     float rankTimeSpare = 0;
@@ -30,6 +31,8 @@ struct CareerPlan {
     const PlannedRun* find(int mapId, int stageId) const;
     /// The rank time that a best time of `best` seconds calls for.
     static float rankTimeFor(const PlannedRun& run, float best);
+    /// The asset that holds the run: a career stage's own, or an open challenge of a multiplayer map.
+    static std::string recordNameOf(const PlannedRun& run);
 };
 
 /// The plan, or why it could not be read.

@@ -153,7 +153,7 @@ bool RideCommand::runCareer(const CareerPlan& plan, const std::string& recordInt
             setup.mode = GameMode::MultiCreate; // Rides without the shipped run, which is what is being made.
             const SolvedRide best = solveRide(setup, style);
             const bool career = map.getMapID() < kFirstMultiplayerMap;
-            const bool rival = stage.getStageType() == 1;
+            const bool rival = !career || stage.getStageType() == 1;
             const float rankTime = CareerPlan::rankTimeFor(*run, best.report.time);
             fmt::print("{} bike {} level {} rider {}: {}\n", name, setup.motorId, setup.upgradeLevel, setup.riderId,
                        describeEnd(best.report));
@@ -173,11 +173,11 @@ bool RideCommand::runCareer(const CareerPlan& plan, const std::string& recordInt
                 slower.pace = run->rivalPace;
                 const SolvedRide rivalRide = solveRide(setup, slower);
                 fmt::print("  the rival {}\n", describeEnd(rivalRide.report));
-                well &= rivalRide.report.finished && rivalRide.report.time > best.report.time;
+                well &= rivalRide.report.finished && (!career || rivalRide.report.time > best.report.time);
                 shipped = rivalRide.style;
             }
             if (!recordInto.empty() && well) {
-                const fs::path file = fs::path(recordInto) / shippedRecordName(map.getMapID(), stage.getStageID());
+                const fs::path file = fs::path(recordInto) / CareerPlan::recordNameOf(*run);
                 const bool saved = recordRun(setup, shipped, file);
                 fmt::print("  {} {}\n", saved ? "saved" : "COULD NOT SAVE", file.filename().string());
                 well &= saved;
