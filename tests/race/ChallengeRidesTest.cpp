@@ -29,7 +29,7 @@ RidingStyle styleFor(const KvMissionInfoData& mission) {
     RidingStyle style;
     if (mission.type == static_cast<int>(ChallengeType::Flips)) {
         style.flips = mission.subType == challenge::kFrontFlips ? Flips::Front : Flips::Back;
-        style.mostFlipsPerJump = 1;
+        style.mostFlipsPerJump = 1; // One turn a jump, as a player who would rather not crash.
     }
     return style;
 }
