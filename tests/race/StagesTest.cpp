@@ -2,8 +2,8 @@
 #include "core/save/zipUtility.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
-#include "race/track/TrackFile.h"
 #include "race/RaceFixture.h"
+#include "race/track/TrackFile.h"
 
 #include <fmt/core.h>
 
