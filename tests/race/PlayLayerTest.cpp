@@ -1,4 +1,5 @@
 #include "race/RaceFixture.h"
+#include "race/track/KvMapWidget.h"
 
 namespace cliffhop::test {
 namespace {
@@ -80,6 +81,42 @@ TEST_F(PlayLayer, RunsOnAnEmptyTrackWhenTheFileIsDamaged) {
     EXPECT_EQ(layer().getCurMapSize(), Size{});
     runSeconds(3);
     EXPECT_THAT(heard(), testing::Contains("lose"));
+}
+
+TEST_F(PlayLayer, ABlastPushesLooseBodiesAwayByTheirDistanceFromItsCentre) {
+    const std::string stays = " aabb=0,0,9000,900";
+    startRace(trackOf(level() + object(moTypes::CircleWidget, "id=1 x=1500 y=325" + stays) +
+                      object(moTypes::BoxWidget, "id=2 x=1620 y=325" + stays) +
+                      object(moTypes::BoxWidget, "id=3 x=1720 y=325" + stays) +
+                      object(moTypes::BoxWidget, "id=4 x=1450 y=500 body_type=1" + stays)));
+    const auto body = [&](int id) { return track().find<KvMapWidget>(id)->body(); };
+    const b2Vec2 centre = body(1)->GetPosition();
+    const b2Vec2 before[] = {body(1)->GetLinearVelocity(), body(2)->GetLinearVelocity(), body(3)->GetLinearVelocity()};
+    const b2Vec2 fourthAt = body(4)->GetPosition();
+    const float radius = toMetres(200);
+
+    layer().makeExplode(centre, radius, 1);
+    // At the very centre there is no direction to push in.
+    EXPECT_EQ(body(1)->GetLinearVelocity(), before[0]);
+    const b2Vec2 away = body(2)->GetPosition() - centre;
+    const b2Vec2 push = body(2)->GetMass() * (body(2)->GetLinearVelocity() - before[1]);
+    EXPECT_NEAR(push.x, (1 - away.Length() / radius) * away.x / away.Length(), 1e-4f);
+    EXPECT_NEAR(push.y, (1 - away.Length() / radius) * away.y / away.Length(), 1e-4f);
+    EXPECT_EQ(body(3)->GetLinearVelocity(), before[2]) << "beyond the radius";
+    EXPECT_EQ(body(4)->GetPosition(), fourthAt);
+
+    layer().makeExplode(centre, toMetres(75), 1);
+    std::vector<float> blasts;
+    for (const Ref<Node>& child : layer().children()) {
+        if (child->caption().starts_with("play_explode"))
+            blasts.push_back(child->scale().x);
+    }
+    EXPECT_THAT(blasts, ElementsAre(1, 0.5f));
+    EXPECT_EQ(timesPlayed("se_explode"), 2);
+    runSeconds(1);
+    EXPECT_TRUE(body(1)->GetPosition().IsValid());
+    for (const Ref<Node>& child : layer().children())
+        EXPECT_FALSE(child->caption().starts_with("play_explode")) << "it plays once and goes";
 }
 
 TEST(Camera, HoldsTheRiderInPlaceWithinTheTrackAndTheTrailingLimit) {

@@ -1,6 +1,9 @@
 #include "autopilot/TestRide.h"
+#include "core/save/zipUtility.h"
 #include "engine/base/Log.h"
+#include "engine/files/Files.h"
 #include "race/RaceFixture.h"
+#include "race/track/TrackFile.h"
 
 #include <fmt/core.h>
 
@@ -44,6 +47,28 @@ TEST_F(Stages, EveryBikeFinishesTheFirstFiveWithNothingAppearingInView) {
             EXPECT_TRUE(report.popIns.empty()) << nameOf(setup);
         }
     }
+}
+
+TEST_F(Stages, EveryShippedRunRidesItsTrackAsItIsNow) {
+    int runs = 0;
+    for (const KvMapData& map : tables().maps) {
+        for (const KvStageDate& stage : map.stages) {
+            const auto file = files().find(shippedRecordName(map.getMapID(), stage.getStageID()));
+            if (!file)
+                continue;
+            SCOPED_TRACE(stage.getMapFile());
+            ++runs;
+            const auto record = decodeRecord(unpackZip(*file).value_or(""));
+            const auto track = parseTrackFile(files().read(stage.getMapFile()).value_or(""));
+            ASSERT_TRUE(record && track);
+            ASSERT_GT(record->frames.size(), 2u);
+            // A run recorded before the track was changed goes through its ground, or stops short of its end.
+            EXPECT_LT(distance(record->frames.front().position, track->start), 60);
+            EXPECT_TRUE(record->finished);
+            EXPECT_GT(record->frames.back().position.x, track->finish.x);
+        }
+    }
+    EXPECT_GT(runs, 0);
 }
 
 TEST_F(Stages, TheTrackWithEveryPieceLoadsWholeAndCanBeRidden) {

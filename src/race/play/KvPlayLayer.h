@@ -104,6 +104,10 @@ public:
     /// Null unless the race is being recorded.
     const KvGameReplay* recorder() const { return recorder_.get(); }
 
+    /// Pushes every loose body within `radius` of `centre` away from it, by `force` at the centre and less further
+    /// out, and shows the blast there. Metres.
+    void makeExplode(const b2Vec2& centre, float radius, float force);
+
 protected:
     void onEnter() override;
     void onExit() override;
@@ -135,7 +139,6 @@ private:
     void actOnContacts();
     void eatNitrogenBoost(KvMapNoObj& bottle);
     void explodeBike();
-    void makeExplode(const b2Vec2& centre, float radius, float force);
     void noteCrash(Crash cause);
     void motorCrushed(KvMotorCarObj& bike) override;
     void motorReachFinalPoint(KvMotorCarObj& bike);
