@@ -57,13 +57,23 @@ bool isTalking() {
            (dialog->curDlgType == DlgType::GuidePicture || dialog->curDlgType == DlgType::Talk);
 }
 
-bool awaitStart(Driver& driver) {
+/// Opening the throttle while rolling backwards loops the motorbike. One that will not loop runs out of time instead.
+Controls recklessAt(float raceTime) {
+    constexpr float kGiveUpAt = 30;
+    if (raceTime > kGiveUpAt)
+        return {};
+    return {.speed = std::fmod(raceTime, 5.0f) < 2 ? SpeedButton::Down : SpeedButton::Up, .lean = LeanButton::Back};
+}
+
+} // namespace
+
+bool awaitRaceStart(Driver& driver) {
     while (driver.runUntil([] { return isRacing() || isTalking(); }, kStartSeconds) && isTalking())
         driver.tap(windowSize().center());
     return isRacing();
 }
 
-void hold(const Controls& controls) {
+void holdControls(const Controls& controls) {
     // Letting go comes first: a pad releases all its buttons when its finger lifts.
     const std::pair<Key, bool> keys[] = {{Key::D, controls.speed == SpeedButton::Up},
                                          {Key::A, controls.speed == SpeedButton::Down},
@@ -78,16 +88,6 @@ void hold(const Controls& controls) {
     }
 }
 
-/// Opening the throttle while rolling backwards loops the motorbike. One that will not loop runs out of time instead.
-Controls recklessAt(float raceTime) {
-    constexpr float kGiveUpAt = 30;
-    if (raceTime > kGiveUpAt)
-        return {};
-    return {.speed = std::fmod(raceTime, 5.0f) < 2 ? SpeedButton::Down : SpeedButton::Up, .lean = LeanButton::Back};
-}
-
-} // namespace
-
 KvPlayScene* raceOnScreen() {
     const Scene* scene = director().runningScene();
     return scene ? childOfType<KvPlayScene>(*scene) : nullptr;
@@ -97,16 +97,16 @@ Failure rideRace(Driver& driver, std::string_view mannerName) {
     const auto* manner = std::ranges::find(kManners, mannerName, &Manner::name);
     if (manner == std::end(kManners))
         return "a ride goes well, slowly, flips, badly or crash";
-    if (!awaitStart(driver))
+    if (!awaitRaceStart(driver))
         return fmt::format("no race started within {} s", kStartSeconds);
 
     const Ref<KvPlayLayer> attempt(raceOnScreen()->playLayer());
     Autopilot pilot(manner->style);
     for (int poll = 0; poll < kMostPolls && isRacing() && !attempt->isPaused(); ++poll) {
-        hold(manner->aim == Aim::Crash ? recklessAt(attempt->raceTime()) : pilot.decide(*attempt));
+        holdControls(manner->aim == Aim::Crash ? recklessAt(attempt->raceTime()) : pilot.decide(*attempt));
         driver.runFrames(kFramesPerPoll);
     }
-    hold({});
+    holdControls({});
 
     if (isRacing())
         return "the race is held up";
