@@ -1,6 +1,10 @@
+#include "autopilot/CareerPlan.h"
 #include "core/app/StringTable.h"
+#include "menus/garage/Purchase.h"
+#include "race/results/StageRules.h"
 #include "support/ScenarioCareer.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace cliffhop {
@@ -86,6 +90,172 @@ TEST_P(WholeGuide, LeadsFromTheNameToTheGarageByItsHighlightsAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Width, WholeGuide, testing::Values(960, 1138), testing::PrintToStringParamName());
+
+/// A new player who follows every guide, and then rides on from stage to stage by the results' next button until the
+/// career is won. Between stages he buys, with what he has earned, the motorbike and rider that the plan of shipped
+/// runs gives the next stage, as soon as he can afford them, and waits for gas when the tank is dry.
+class WholeCareer : public Guide {
+protected:
+    void equipFor(const KvStageDate& stage) {
+        const PlannedRun* run = plan_.find(stage.getMapInfo()->getMapID(), stage.getStageID());
+        ASSERT_NE(run, nullptr);
+        if (KvMotorModel* motor = app().getTagMotorModelByID(run->setup.motorId); motor && motor->isLocked()) {
+            if (buy(*motor) == Deal::Done)
+                bought_.push_back(fmt::format("motorbike {} before {}", motor->id, nameOf(stage)));
+        }
+        if (KvMotorModel* motor = app().getTagMotorModelByID(run->setup.motorId); motor && !motor->isLocked())
+            states().setCurSeledCar(motor->id);
+        if (KvRiderModel* rider = app().getTagRiderModelByID(run->setup.riderId); rider && rider->isLocked()) {
+            if (buy(*rider) == Deal::Done)
+                bought_.push_back(fmt::format("rider {} before {}", rider->id, nameOf(stage)));
+        }
+        if (KvRiderModel* rider = app().getTagRiderModelByID(run->setup.riderId); rider && !rider->isLocked())
+            states().setCurSeledRider(rider->id);
+    }
+
+    /// Closes what the results put in front of their buttons: a challenger's line, the rating question, a gift bag.
+    void settleOnResults() {
+        for (int tries = 0; tries < 20; ++tries) {
+            if (uncovered("over_btn_nextstage") || uncovered("over_btn_replay"))
+                return;
+            for (const char* closer : {"dialog_btn_close", "gf_btn_close", "guide_bg"}) {
+                if (uncovered(closer)) {
+                    play(fmt::format("tap {}", closer));
+                    break;
+                }
+            }
+            play("wait 0.5");
+        }
+        FAIL() << "the results' buttons stay covered";
+    }
+
+    /// Takes what the main menu offers on the way in: the day's sign-in, a gift, a dialog.
+    void settleOnMenu() {
+        for (int tries = 0; tries < 20; ++tries) {
+            if (uncovered("ms_btn_single"))
+                return;
+            for (const char* closer :
+                 {"mission_btn_sign", "sign_btn_close", "dialog_btn_ok", "dialog_btn_close", "gf_btn_close"}) {
+                if (uncovered(closer)) {
+                    play(fmt::format("tap {}", closer));
+                    break;
+                }
+            }
+            play("wait 0.5");
+        }
+        FAIL() << "the main menu stays covered";
+    }
+
+    void refuelIfDry() {
+        if (states().getCurGas() >= config().getGasCost())
+            return;
+        const int dry = states().getMaxGas() * config().getFuelBonusTime();
+        play(fmt::format("skip {} \n wait 1.5", dry));
+    }
+
+    /// From a race on screen to its results, with the wheel spun and closed after a win. Whether it was won. Like a
+    /// player, he may crash where a track is new to him, and rides that place another way on the next attempt.
+    bool rideIt() {
+        play("ride learning");
+        playUntil([&] { return sees("lw_btn_start") || uncovered("over_btn_replay") || uncovered("gf_btn_close"); });
+        const bool won = sees("lw_btn_start");
+        if (won)
+            play("tap lw_btn_start \n until lw_btntxt_close \n wait 0.5 \n tap lw_btntxt_close");
+        settleOnResults();
+        return won;
+    }
+
+    /// The first time the last life is lost on a stage, the replay button offers the recorded run; he declines.
+    void replayStage() {
+        play("tap over_btn_replay \n wait 0.5");
+        if (uncovered("dialog_btn_close"))
+            play("tap dialog_btn_close \n wait 0.5 \n tap over_btn_replay");
+        play("gone over_btn_replay");
+    }
+
+    bool uncovered(std::string_view name) {
+        const auto seen = findOnScreen({std::string(name)});
+        return std::ranges::any_of(seen, [](const Sighting& one) { return one.isUncovered(); });
+    }
+
+    static std::string nameOf(const KvStageDate& stage) {
+        return fmt::format("{}-{}", stage.getMapInfo()->getMapID(), stage.getStageID() + 1);
+    }
+
+    CareerPlan plan_ = [] {
+        std::string why;
+        auto plan = loadCareerPlan(std::filesystem::path(CLIFFHOP_CONTENT_DIR) / "ghosts" / "runs.toml", why);
+        EXPECT_TRUE(plan) << why;
+        return plan.value_or(CareerPlan{});
+    }();
+    std::vector<std::string> bought_;
+    std::vector<std::string> lost_;
+};
+
+TEST_F(WholeCareer, ANewPlayerFollowsEveryGuideAndWinsTheLastStage) {
+    start();
+    enterName();
+    chooseFirstStage();
+    winRace();
+    press("guide_home", "over_btn_backtohome");
+    read("guide_stars");
+    read("guide_more");
+    press("guide_missions", "ms_btn_mission");
+    press("guide_missions_close", "mission_btn_close");
+    press("guide_multiplayer", "ms_btn_multiplayer");
+    press("guide_multiplayer_back", "ms_btn_back");
+    press("guide_challenges", "ms_btn_challenge");
+    read("guide_challenges_accept");
+    read("guide_challenges_points");
+    press("guide_challenges_close", "chl_btn_close");
+    read("guide_farewell");
+
+    equipFor(stage(1));
+    play("tap ms_btn_single \n tap ms_mapbox_groupimg_1 \n tap \"02\"");
+    std::vector<std::string> won = {"1-1"};
+    int races = 1;
+    bool lostToTheFirstRival = false;
+    for (int attempts = 0; attempts < 200; ++attempts) {
+        KvStageDate& current = *app().currentStage();
+        ++races;
+        // The last guide is about rivals, and waits for a loss on the tenth stage.
+        if (nameOf(current) == "1-10" && !lostToTheFirstRival) {
+            lostToTheFirstRival = true;
+            play("ride crash \n until over_btn_replay \n wait 0.3");
+            press("guide_rivals", "over_btn_backtohome");
+            press("guide_garage", "ms_btn_selectedcar");
+            play("until rs_btn_close \n tap rs_btn_close \n until ms_top_bar");
+            EXPECT_FALSE(states().getIsShowTeach());
+            settleOnMenu();
+            refuelIfDry();
+            play("tap ms_btn_single \n tap ms_mapbox_groupimg_1 \n tap \"10\"");
+            continue;
+        }
+        if (!rideIt()) {
+            lost_.push_back(nameOf(current));
+            refuelIfDry();
+            replayStage();
+            continue;
+        }
+        won.push_back(nameOf(current));
+        KvStageDate* next = getNextStage(current);
+        if (!next)
+            break;
+        equipFor(*next);
+        refuelIfDry();
+        play("tap over_btn_nextstage \n gone over_btn_nextstage");
+    }
+
+    for (const std::string& purchase : bought_)
+        std::cout << "bought " << purchase << '\n';
+    for (const std::string& stage : lost_)
+        std::cout << "lost " << stage << '\n';
+    std::cout << races << " races for " << won.size() << " stages\n";
+    EXPECT_EQ(won.size(), 57u) << "every stage but the three side stages";
+    EXPECT_EQ(won.back(), "3-20");
+    restart();
+    EXPECT_GT(app().getTagMapByID(3)->getTagStage(19)->getStageState(), 0);
+}
 
 TEST_F(Guide, ANewPlayerWinsAStageAndFindsItAllAfterARestart) {
     start();

@@ -94,30 +94,6 @@ private:
     float furthestAt_ = 0;
 };
 
-/// The ways to ride the place where a run ended, from the one that costs the least time.
-std::vector<Advice> alternativesAt(float x, const RidingStyle& style) {
-    using enum Advice::Kind;
-    std::vector<Advice> ways;
-    if (style.flips != Flips::None || style.nitros > 0)
-        ways.push_back({NoStunts, x - (style.nitros > 0 ? 9000 : 2500), x + 300});
-    if (style.pace < 1)
-        ways.push_back({FlatOut, x - 3000, x + 500});
-    if (!style.careful)
-        ways.push_back({Careful, x - 2200, x + 400});
-    for (const float degrees : {20.0f, -20.0f})
-        ways.push_back({Pitch, x - 1800, x + 300, degrees});
-    for (const float speed : {1000.0f, 850.0f, 700.0f, 550.0f, 400.0f}) {
-        ways.push_back({SpeedLimit, x - 1800, x + 300, speed});
-        ways.push_back({SpeedLimit, x - 3200, x - 1100, speed});
-        ways.push_back({SpeedLimit, x - 3200, x + 300, speed});
-    }
-    for (const float seconds : {0.1f, 0.6f, 1.1f, 1.6f, 2.2f, 3.0f}) {
-        ways.push_back({Wait, x - 1300, x, seconds});
-        ways.push_back({Wait, x - 1900, x, seconds});
-    }
-    return ways;
-}
-
 /// Adds the advice that gets furthest past the failure; false when none gets further at all.
 bool improve(SolvedRide& ride, const RaceSetup& setup) {
     constexpr float kWellPast = 900;
@@ -172,6 +148,29 @@ RideReport testRide(const RaceSetup& setup, const RidingStyle& style, const Ride
             runFrame();
     }
     return report;
+}
+
+std::vector<Advice> alternativesAt(float x, const RidingStyle& style) {
+    using enum Advice::Kind;
+    std::vector<Advice> ways;
+    if (style.flips != Flips::None || style.nitros > 0)
+        ways.push_back({NoStunts, x - (style.nitros > 0 ? 9000 : 2500), x + 300});
+    if (style.pace < 1)
+        ways.push_back({FlatOut, x - 3000, x + 500});
+    if (!style.careful)
+        ways.push_back({Careful, x - 2200, x + 400});
+    for (const float degrees : {20.0f, -20.0f})
+        ways.push_back({Pitch, x - 1800, x + 300, degrees});
+    for (const float speed : {1000.0f, 850.0f, 700.0f, 550.0f, 400.0f}) {
+        ways.push_back({SpeedLimit, x - 1800, x + 300, speed});
+        ways.push_back({SpeedLimit, x - 3200, x - 1100, speed});
+        ways.push_back({SpeedLimit, x - 3200, x + 300, speed});
+    }
+    for (const float seconds : {0.1f, 0.6f, 1.1f, 1.6f, 2.2f, 3.0f}) {
+        ways.push_back({Wait, x - 1300, x, seconds});
+        ways.push_back({Wait, x - 1900, x, seconds});
+    }
+    return ways;
 }
 
 SolvedRide solveRide(const RaceSetup& setup, const RidingStyle& style) {

@@ -59,4 +59,7 @@ struct SolvedRide {
 /// Rides, and after each failure tries other ways through that place, until it finishes or none gets further.
 SolvedRide solveRide(const RaceSetup& setup, const RidingStyle& style);
 
+/// The ways to ride the place where a run ended, from the one that costs the least time.
+std::vector<Advice> alternativesAt(float x, const RidingStyle& style);
+
 } // namespace cliffhop

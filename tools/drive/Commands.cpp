@@ -158,7 +158,7 @@ constexpr Command kCommands[] = {
     {"skip", "n", skip, "skip SECONDS", "move the wall clock, and not game time"},
     {"shot", "w", shot, "shot FILE", "save the screen as a PNG file"},
     {"dump", "", dump, "dump", "list the pictures and texts on screen"},
-    {"ride", "|w", ride, "ride [MANNER]", "ride the race to its end: well, slowly, flips, badly or crash"},
+    {"ride", "|w", ride, "ride [MANNER]", "ride the race to its end: well, slowly, flips, learning, badly or crash"},
     {"monkey", "n", monkey, "monkey SECONDS", "play at random, by the seed"},
 };
 

@@ -1,12 +1,14 @@
 // Runs the real game without a window or sound, faster than real time, and plays it through the real input path.
 #pragma once
 
+#include "autopilot/Autopilot.h"
 #include "desktop/Arguments.h"
 #include "desktop/GlWindow.h"
 #include "drive/ScriptedHost.h"
 #include "engine/Engine.h"
 #include "engine/input/Listeners.h"
 
+#include <map>
 #include <random>
 
 namespace cliffhop {
@@ -23,6 +25,14 @@ struct DriveOptions : LaunchOptions {
     unsigned seed = 0;
     /// Makes the application, once the engine runs and the settings are loaded. Empty: the game.
     std::function<std::unique_ptr<Application>()> makeApplication;
+};
+
+/// What the autopilot of `ride learning` has learnt of one stage from its falls, as solveRide does between runs.
+struct RideLesson {
+    RidingStyle style;           ///< With the advice that has got it furthest.
+    float furthest = -1;         ///< Where the furthest attempt ended; below 0 before the first.
+    std::vector<Advice> untried; ///< Ways through that place, in the order to try them.
+    std::optional<Advice> trying;
 };
 
 class Driver {
@@ -43,6 +53,8 @@ public:
     const std::vector<std::string>& missing() const { return missing_; }
 
     ScriptedHost& host() { return host_; }
+    /// By stage and motorbike; kept for the driver's life, restarts of the game included.
+    std::map<std::string, RideLesson>& rideLessons() { return rideLessons_; }
     std::mt19937& random() { return random_; }
 
     // What commands are made of. Each takes game time, and does nothing once the game has ended.
@@ -69,6 +81,7 @@ private:
     std::optional<Engine> engine_;
     std::vector<std::string> missing_;
     std::size_t missingNoted_ = 0; // Of the running engine's list.
+    std::map<std::string, RideLesson> rideLessons_;
 };
 
 } // namespace cliffhop

@@ -1,6 +1,9 @@
 #include "drive/Ride.h"
 
 #include "autopilot/Autopilot.h"
+#include "autopilot/TestRide.h"
+#include "core/app/GameApp.h"
+#include "core/save/GameStates.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "race/bike/KvMotorCarObj.h"
@@ -32,6 +35,7 @@ const Manner kManners[] = {
     {"well", Aim::Finish, {}},
     {"slowly", Aim::Finish, {.pace = 0.5f}},
     {"flips", Aim::Finish, {.flips = Flips::Back}},
+    {"learning", Aim::Either, {}},
     {"badly", Aim::Either, {.throttleOnly = true}},
     {"crash", Aim::Crash, {}},
 };
@@ -65,6 +69,39 @@ Controls recklessAt(float raceTime) {
     return {.speed = std::fmod(raceTime, 5.0f) < 2 ? SpeedButton::Down : SpeedButton::Up, .lean = LeanButton::Back};
 }
 
+std::string lessonKey() {
+    return fmt::format("{}-{} bike {} rider {}", app().getCurMapID(), app().getCurStageID(), states().getCurSeledCar(),
+                       states().getCurSeledRider());
+}
+
+/// The style for the next attempt: what has worked so far, and one more way through where it last fell.
+RidingStyle nextLesson(const RideLesson& lesson) {
+    RidingStyle style = lesson.style;
+    if (lesson.trying)
+        style.advice.push_back(*lesson.trying);
+    return style;
+}
+
+/// Learns from an attempt that ended at `x` without finishing: keeps the advice that got further, and picks the next
+/// way to try.
+void learnFrom(RideLesson& lesson, float x) {
+    constexpr float kFurther = 60;
+    if (lesson.furthest >= 0 && x <= lesson.furthest + kFurther) {
+        if (lesson.untried.empty())
+            lesson.untried = alternativesAt(lesson.furthest, lesson.style); // Around again, as a player would.
+    } else {
+        if (lesson.trying)
+            lesson.style.advice.push_back(*lesson.trying);
+        lesson.furthest = x;
+        lesson.untried = alternativesAt(x, lesson.style);
+    }
+    lesson.trying.reset();
+    if (!lesson.untried.empty()) {
+        lesson.trying = lesson.untried.front();
+        lesson.untried.erase(lesson.untried.begin());
+    }
+}
+
 } // namespace
 
 bool awaitRaceStart(Driver& driver) {
@@ -96,17 +133,25 @@ KvPlayScene* raceOnScreen() {
 Failure rideRace(Driver& driver, std::string_view mannerName) {
     const auto* manner = std::ranges::find(kManners, mannerName, &Manner::name);
     if (manner == std::end(kManners))
-        return "a ride goes well, slowly, flips, badly or crash";
+        return "a ride goes well, slowly, flips, learning, badly or crash";
     if (!awaitRaceStart(driver))
         return fmt::format("no race started within {} s", kStartSeconds);
 
     const Ref<KvPlayLayer> attempt(raceOnScreen()->playLayer());
-    Autopilot pilot(manner->style);
+    const bool learning = manner->name == "learning";
+    RideLesson* lesson = learning ? &driver.rideLessons()[lessonKey()] : nullptr;
+    Autopilot pilot(lesson ? nextLesson(*lesson) : manner->style);
     for (int poll = 0; poll < kMostPolls && isRacing() && !attempt->isPaused(); ++poll) {
         holdControls(manner->aim == Aim::Crash ? recklessAt(attempt->raceTime()) : pilot.decide(*attempt));
         driver.runFrames(kFramesPerPoll);
     }
     holdControls({});
+    if (lesson && attempt->isFinished()) {
+        lesson->style = nextLesson(*lesson);
+        lesson->trying.reset();
+    } else if (lesson && attempt->bike()) {
+        learnFrom(*lesson, attempt->bike()->position(BikePart::Chassis).x);
+    }
 
     if (isRacing())
         return "the race is held up";

@@ -19,8 +19,8 @@ KvPlayScene* raceOnScreen();
 void holdControls(const Controls& controls);
 
 /// Waits for the start, tapping away a guide picture or a talk, and returns when that attempt is over. `manner` is
-/// "well", "slowly", "flips", "badly" or "crash". To finish with "crash" is a failure, as is to crash with the first
-/// three.
+/// "well", "slowly", "flips", "learning", "badly" or "crash". To finish with "crash" is a failure, as is to crash with
+/// the first three.
 [[nodiscard]] Failure rideRace(Driver& driver, std::string_view manner);
 
 } // namespace cliffhop
