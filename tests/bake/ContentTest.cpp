@@ -129,7 +129,8 @@ TEST_F(BakeContent, ALongLabelIsDrawnToItsEnd) {
 
 TEST_F(BakeContent, AFontHoldsTheCharactersOfItsLanguage) {
     write("fonts.toml", "[fonts]\nbody = { size = 12, edge = 1, languages = ['cn'] }");
-    write("strings/a.toml", "go = { en = 'Go & <win>', cn = '走', jp = 'ゴ' }");
+    write("strings/a.toml", "go = { en = 'Go & <win>', cn = '走', jp = 'ゴ' }\n"
+                            "of = { en = '%d of %s: 100%%', cn = '%2$s的%1$d', jp = '%2$sの%d' }");
     bake();
     write("strings/tips.toml", "tip = { en = 'Fast', cn = '快', jp = '速' }");
     ASSERT_THAT(bake().errors, testing::IsEmpty());
@@ -162,6 +163,7 @@ TEST_F(BakeContent, MistakesAreReportedWithTheirFileAndLine) {
         {"strings/x.toml", "\ntaken = 'again'", "already in"},
         {"strings/x.toml", "\nk = { en = 'a', cn = 'b' }", "'jp' text is missing"},
         {"strings/x.toml", "\nk = { en = '%d of %s', cn = '%s的%d', jp = '%d%s' }", "format arguments"},
+        {"strings/x.toml", "\nk = { en = '%d of %s', cn = '%2$d的%1$s', jp = '%d%s' }", "format arguments"},
         {"tables/DailySignInfo.toml", "[[sign_info]]\nsign_award = '" + std::string(32, '1') + "'", "at most 31"},
     };
     for (const auto& [file, text, complaint] : cases) {
@@ -170,6 +172,60 @@ TEST_F(BakeContent, MistakesAreReportedWithTheirFileAndLine) {
         write("strings/a.toml", "taken = 'first'");
         write(file, text);
         EXPECT_THAT(bake().errors, testing::ElementsAre(AllOf(HasSubstr(file + ":2: "), HasSubstr(complaint))));
+    }
+}
+
+TEST_F(BakeContent, ATableThatNamesWhatIsMissingIsRefused) {
+    const auto writeTables = [this] {
+        write("art/sheets/A/icon.svg", svg(""));
+        write("art/sheets/A/head_0.svg", svg(""));
+        write("strings/a.toml", "name = 'Name'");
+        write("tracks/1_01.track", "");
+        write("tables/motorsParts.toml", "item_info = [{ item_code = 0, item_name = 'name', icon_name = 'icon.png' }]");
+        write("tables/motors.toml", "motor_info = [{ motor_id = 1, res_file = 'A', flame_img = 'icon.png' }]");
+        write("tables/riders.toml", "rider_info = [{ rider_id = 0, head_img = 'head_%d.png', head_frames = 1 }]");
+        write("tables/md.toml", "[[map_info]]\nmap_index = 1\nstage_infos.stage = [{ map_file = '1_01.xml', "
+                                "lw_prop = '0,5,10;0,1,20;0,1,20;0,1,20;0,1,30' }, {}]");
+        write("tables/MissionInfo.toml", "Mission_Info = [{ map_id = 1, stage_id = 2 }, { map_id = 0, stage_id = 0 }]");
+        write("tables/giftbag.toml", "gift_info = [{ gift_type = 2, gift_award = '1,1|0,500|x' }]");
+    };
+    writeTables();
+    ASSERT_THAT(bake().errors, testing::IsEmpty());
+
+    const struct {
+        std::string file, text, complaint;
+    } cases[] = {
+        {"motorsParts", "item_info = [\n{ item_code = 0, icon_name = 'gone.png' }]", "no picture 'gone.png'"},
+        {"motorsParts", "item_info = [\n{ item_code = 0, item_name = 'gone' }]", "no text 'gone'"},
+        {"riders", "rider_info = [\n{ rider_id = 0, head_img = 'head_%d.png', head_frames = 2 }]",
+         "no picture 'head_1.png'"},
+        {"motors", "motor_info = [\n{ motor_id = 1, res_file = 'Gone' }]", "no sheet 'Gone'"},
+        {"motors",
+         "[[motor_info]]\nupgrade_infos.type = [{ upgrade_datas.upgrade = [{ consumables = '0,1' }] }]\nmotor_id = 1",
+         "'0,1' is not 3 numbers"},
+        {"DailySignInfo", "sign_info = [\n{ sign_id = 1, sign_award = '0,100|7,1' }]", "no item 7"},
+        {"giftbag", "gift_info = [\n{ gift_type = 2, gift_award = '2,1|0,500' }]", "no motorbike 2"},
+        {"giftbag", "gift_info = [\n{ gift_type = 1, gift_award = '1,1' }]", "no item 1"},
+        {"md", "[[map_info]]\nstage_infos.stage = [{ map_file = '1_02.xml' }, {}]\nmap_index = 1",
+         "no track for '1_02.xml'"},
+        {"md", "[[map_info]]\nstage_infos.stage = [{ lw_prop = '0,1,40;0,1,20;0,1,20;0,1,20' }, {}]\nmap_index = 1",
+         "not 4"},
+        {"md",
+         "[[map_info]]\nstage_infos.stage = [{ lw_prop = '0,1,10;0,1,20;0,1,20;0,1,20;0,1,20' }, {}]\nmap_index = 1",
+         "add up to 90"},
+        {"tournament", "[[tournament_info]]\nmatches.match = [{ map_id = 1, stage_id = 2 }]", "map 1 has no stage 2"},
+        {"MissionInfo", "Mission_Info = [\n{ map_id = 1, stage_id = 0 }]", "map 1 has no stage 0"},
+        {"bosstalking", "[[talking_info]]\ntalking_mapid = 2", "there is no map 2"},
+        {"teachguide", "[[teach_info]]\nteach_event.event_info = [{ event_rlid = 1, event_desc = 'name' }]",
+         "no rider 1"},
+    };
+    for (const auto& [table, text, complaint] : cases) {
+        reset();
+        writeTables();
+        write("tables/" + table + ".toml", text);
+        EXPECT_THAT(bake().errors,
+                    testing::ElementsAre(AllOf(HasSubstr("tables/" + table + ".toml:2: "), HasSubstr(complaint))))
+            << text;
     }
 }
 

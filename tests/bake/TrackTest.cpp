@@ -89,21 +89,36 @@ TEST(Track, StraightGroundIsOneEdgeAndFixturesStandOnLaterGround) {
     EXPECT_THAT(toXml(track), HasSubstr("<map_bg>1</map_bg><preloads>TrackParts;TrackCanyon</preloads>"));
 }
 
-TEST(Track, TheTestTrackUsesEveryTypeAndCommand) {
+/// What a set of tracks uses between them.
+struct Usage {
     std::set<int> types, joints, grounds;
     std::set<std::string> commands;
-    for (const Object& object : everything().objects) {
-        types.insert(static_cast<int>(object.type));
-        grounds.insert(static_cast<int>(object.number("gnd_type")));
-        if (object.type == ObjectType::Joint)
-            joints.insert(static_cast<int>(object.number("j_type")));
-        for (const auto& [name, target] : commandsOf(object))
-            commands.insert(name);
+
+    void add(const Track& track) {
+        for (const Object& object : track.objects) {
+            types.insert(static_cast<int>(object.type));
+            grounds.insert(static_cast<int>(object.number("gnd_type")));
+            if (object.type == ObjectType::Joint)
+                joints.insert(static_cast<int>(object.number("j_type")));
+            for (const auto& [name, target] : commandsOf(object))
+                commands.insert(name);
+        }
     }
-    EXPECT_THAT(types, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18));
-    EXPECT_THAT(joints, ElementsAre(0, 1, 2));
-    EXPECT_THAT(grounds, ElementsAre(0, 1, 2, 3, 4, 5));
-    EXPECT_THAT(commands, ElementsAre("enable", "jmotor", "lforce", "remove", "rforce", "setmove"));
+};
+
+TEST(Track, TheTestTrackAndTheStagesBetweenThemUseEveryTypeAndCommand) {
+    Usage test, stages;
+    test.add(everything());
+    for (const fs::path& file : filesBelow(kContent / "tracks", ".track")) {
+        if (file.stem() != "test_all")
+            stages.add(compileTrackFile(file, kContent));
+    }
+    for (const Usage* usage : {&test, &stages}) {
+        EXPECT_THAT(usage->types, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18));
+        EXPECT_THAT(usage->joints, ElementsAre(0, 1, 2));
+        EXPECT_THAT(usage->grounds, ElementsAre(0, 1, 2, 3, 4, 5));
+        EXPECT_THAT(usage->commands, ElementsAre("enable", "jmotor", "lforce", "remove", "rforce", "setmove"));
+    }
 }
 
 TEST(Track, ATriggerIsNeverCreatedBeforeWhatItCommands) {

@@ -8,6 +8,8 @@
 #include "core/tables/GameTables.h"
 #include "support/CoreTest.h"
 
+#include <gmock/gmock.h>
+
 #include <set>
 
 namespace cliffhop {
@@ -41,16 +43,23 @@ TEST_F(DailyRules, EachKindOfChallengeLeadsToItsPlace) {
 
 TEST_F(DailyRules, EveryChallengeNamesItsStageAndEveryKindIsOffered) {
     std::set<std::pair<int, int>> kinds;
-    for (const KvMissionInfoData& mission : tables().challenges) {
-        const std::string text = describeChallenge(mission);
-        SCOPED_TRACE(text);
-        kinds.emplace(mission.type, mission.subType);
-        EXPECT_FALSE(text.empty());
-        EXPECT_EQ(text.find('%'), std::string::npos);
-        if (mission.mapId > 0) {
-            EXPECT_NE(text.find(formatText("%d-%d", mission.mapId, mission.stageId)), std::string::npos);
+    for (const Language language : {Language::English, Language::Chinese, Language::Japanese}) {
+        states().setCurLanguage(language);
+        for (const KvMissionInfoData& mission : tables().challenges) {
+            const std::string text = describeChallenge(mission);
+            SCOPED_TRACE(text);
+            kinds.emplace(mission.type, mission.subType);
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(text.find('%'), std::string::npos);
+            if (mission.mapId > 0) {
+                EXPECT_NE(text.find(formatText("%d-%d", mission.mapId, mission.stageId)), std::string::npos);
+            }
+            // The texts of targets up to two say them in words; larger ones are filled in.
+            if (mission.target > 2) {
+                EXPECT_THAT(text, testing::HasSubstr(std::to_string(mission.target)));
+            }
+            EXPECT_GE(mission.integral, 5) << "any five must reach the top award";
         }
-        EXPECT_GE(mission.integral, 5) << "any five must reach the top award";
     }
     const std::set<std::pair<int, int>> finishable{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {4, 1}, {4, 2}, {4, 3},
                                                    {5, 1}, {5, 2}, {5, 3}, {5, 4}, {6, 1}, {6, 2}, {6, 3}, {6, 4}};

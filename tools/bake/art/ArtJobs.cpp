@@ -158,4 +158,28 @@ void planArt(const fs::path& content, Jobs& jobs) {
     planner.planPictureFiles(art / "pictures");
 }
 
+ArtNames artNames(const fs::path& content) {
+    const fs::path art = content / "art";
+    const Library library(art);
+    ArtNames names;
+    // The frames of a language's sheet keep their names; elsewhere a translation's name has its language's suffix.
+    const auto addPictures = [&](const fs::path& folder, bool suffixed) {
+        for (const auto& file : filesBelow(folder)) {
+            for (const auto& picture : picturesOf(file, library))
+                names.pictures.insert((suffixed ? picture.fullName() : picture.name) + ".png");
+        }
+    };
+    for (const auto& folder : foldersIn(art / "sheets")) {
+        names.sheets.insert(folder.filename().string());
+        addPictures(folder, true);
+    }
+    for (const auto& folder : foldersIn(art / "languages")) {
+        for (const auto& language : kLanguages)
+            names.sheets.insert(fmt::format("{}_{}", folder.filename().string(), language.code));
+        addPictures(folder, false);
+    }
+    addPictures(art / "pictures", true);
+    return names;
+}
+
 } // namespace bake

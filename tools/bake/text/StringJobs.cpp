@@ -6,19 +6,41 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace bake {
 namespace {
 
-/// The conversions of a printf format, in order: "ds" for "%02d of %s". A lone percent sign, as in "5% off", is none.
+/// The conversions of a printf format, by argument: "ds" for "%02d of %s", and for "%2$s的%1$d". A lone percent sign,
+/// as in "5% off", is none, and nor is "%%". An argument that no conversion takes is a "?".
 std::string formatArguments(std::string_view text) {
     constexpr std::string_view kConversions = "diufgsxXc";
     std::string arguments;
+    size_t next = 0;
     for (size_t at = text.find('%'); at != text.npos; at = text.find('%', at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] == '%') {
+            ++at;
+            continue;
+        }
+        // As the game fills them, a numbered one leaves the count of the others alone.
+        std::optional<size_t> numbered;
+        const size_t digits = text.find_first_not_of("0123456789", at + 1);
+        if (digits != text.npos && digits > at + 1 && text[digits] == '$') {
+            numbered = std::stoul(std::string(text.substr(at + 1, digits - at - 1))) - 1;
+            at = digits;
+        }
         at = text.find_first_not_of("0123456789.+-l", at + 1);
         if (at == text.npos)
             break;
-        if (kConversions.find(text[at]) != text.npos)
-            arguments += text[at];
+        if (kConversions.find(text[at]) == text.npos)
+            continue;
+        const size_t argument = numbered.value_or(next);
+        next += numbered ? 0 : 1;
+        if (argument > 64)
+            continue;
+        if (arguments.size() <= argument)
+            arguments.resize(argument + 1, '?');
+        arguments[argument] = text[at];
     }
     return arguments;
 }

@@ -3,6 +3,9 @@
 #include "bake/Lists.h"
 #include "bake/Sources.h"
 #include "bake/Xml.h"
+#include "bake/art/ArtJobs.h"
+#include "bake/text/StringJobs.h"
+#include "bake/text/TableChecks.h"
 
 #include <fmt/format.h>
 
@@ -60,16 +63,70 @@ void writeElement(std::string& xml, const std::string& table, const std::string&
     }
 }
 
+/// The tables by name. One that cannot be read is left out of the checks of the others; its own job reports it.
+TableLists readTables(const std::vector<fs::path>& files) {
+    TableLists tables;
+    for (const auto& name : {"md", "motors", "riders", "motorsParts"})
+        tables[name] = toml::table();
+    for (const auto& file : files) {
+        try {
+            tables[file.stem()] = readList(file);
+        } catch (const ContentError&) {
+            tables[file.stem()] = std::nullopt;
+        }
+    }
+    return tables;
+}
+
+/// The keys of the interface's texts. When a list cannot be read, its own job reports it, and texts go unchecked.
+std::optional<std::set<std::string>> textKeys(const std::vector<fs::path>& lists) {
+    std::set<std::string> keys;
+    for (const auto& file : lists) {
+        try {
+            for (const auto& [key, value] : readList(file))
+                keys.emplace(key.str());
+        } catch (const ContentError&) {
+            return std::nullopt;
+        }
+    }
+    return keys;
+}
+
 } // namespace
 
 void planTables(const fs::path& content, Jobs& jobs) {
-    for (const auto& file : filesBelow(content / "tables", ".toml")) {
+    const std::vector<fs::path> tableFiles = filesBelow(content / "tables", ".toml");
+    const std::vector<fs::path> stringLists = textLists(content);
+    std::vector<fs::path> inputs = tableFiles;
+    inputs.insert(inputs.end(), stringLists.begin(), stringLists.end());
+
+    // What the tables may name beside each other and the texts, which are inputs of every table's job.
+    auto names = std::make_shared<ContentNames>();
+    ArtNames art = artNames(content);
+    names->pictures = std::move(art.pictures);
+    names->sheets = std::move(art.sheets);
+    for (const auto& track : filesBelow(content / "tracks", ".track"))
+        names->tracks.insert(track.stem().string() + ".xml");
+    std::string recipe;
+    for (const auto* set : {&names->pictures, &names->sheets, &names->tracks}) {
+        for (const auto& name : *set)
+            recipe.append(name).append("\n");
+    }
+
+    for (const auto& file : tableFiles) {
         const fs::path asset = file.lexically_relative(content / "tables").replace_extension(".dat");
-        jobs.push_back({"table " + asset.string(), {file}, [=](Output& out) {
+        jobs.push_back({"table " + asset.string(), inputs,
+                        [=](Output& out) {
+                            const toml::table list = readList(file);
                             std::string xml(kXmlDeclaration);
-                            writeElement(xml, file.stem(), "root", readList(file), 0);
+                            writeElement(xml, file.stem(), "root", list, 0);
+
+                            ContentNames known = *names;
+                            known.texts = textKeys(stringLists);
+                            checkTable(file.stem(), list, readTables(tableFiles), known);
                             out.write(asset, xml);
-                        }});
+                        },
+                        recipe});
     }
 }
 
