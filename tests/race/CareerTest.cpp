@@ -1,9 +1,11 @@
 // Every stage, ridden as the plan of shipped runs says: the game can be won on the motorbikes that a player owns.
 #include "autopilot/CareerPlan.h"
 #include "autopilot/TestRide.h"
+#include "core/tables/StoryRecords.h"
 #include "engine/files/Files.h"
 #include "race/RaceFixture.h"
 #include "race/replay/KvGameReplay.h"
+#include "race/results/StageRules.h"
 
 #include <fmt/core.h>
 
@@ -52,6 +54,10 @@ TEST_P(Career, EveryStageIsWonOnTheMotorbikeMeantForIt) {
         EXPECT_LE(report.time, stage.getRankTime()) << name << " misses its rank time";
         if (stage.getStageType() == 1) {
             EXPECT_LT(report.time, shipped->finishTime) << name << " loses to its rival";
+            const KvTalkingInfo* line =
+                app().getTalkingInfoByType(app().getBossTakingInfoById(mapId, stage.getStageID()), kLineBeforeRace);
+            ASSERT_NE(line, nullptr) << name << " has no challenger's line";
+            EXPECT_EQ(shipped->riderId, line->relatedId) << name << ": the rival rides as someone else";
         }
     }
 }

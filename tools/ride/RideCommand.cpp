@@ -3,9 +3,11 @@
 #include "autopilot/TestRide.h"
 #include "core/app/GameApp.h"
 #include "core/tables/GameTables.h"
+#include "core/tables/StoryRecords.h"
 #include "engine/files/Files.h"
 #include "race/bike/KvMotorCarObj.h"
 #include "race/replay/KvGameReplay.h"
+#include "race/results/StageRules.h"
 
 #include <fmt/core.h>
 
@@ -168,17 +170,23 @@ bool RideCommand::runCareer(const CareerPlan& plan, const std::string& recordInt
             printPopIns(best.report.popIns);
 
             RidingStyle shipped = best.style;
+            RaceSetup rivalSetup = setup;
             if (rival) {
+                // A challenger rides as the rider who speaks for him.
+                const KvBossTalking* talk = app().getBossTakingInfoById(map.getMapID(), stage.getStageID());
+                const KvTalkingInfo* before = talk ? app().getTalkingInfoByType(talk, kLineBeforeRace) : nullptr;
+                if (career && before && app().getTagRiderModelByID(before->relatedId))
+                    rivalSetup.riderId = before->relatedId;
                 RidingStyle slower = style;
                 slower.pace = run->rivalPace;
-                const SolvedRide rivalRide = solveRide(setup, slower);
-                fmt::print("  the rival {}\n", describeEnd(rivalRide.report));
+                const SolvedRide rivalRide = solveRide(rivalSetup, slower);
+                fmt::print("  the rival, rider {}, {}\n", rivalSetup.riderId, describeEnd(rivalRide.report));
                 well &= rivalRide.report.finished && (!career || rivalRide.report.time > best.report.time);
                 shipped = rivalRide.style;
             }
             if (!recordInto.empty() && well) {
                 const fs::path file = fs::path(recordInto) / CareerPlan::recordNameOf(*run);
-                const bool saved = recordRun(setup, shipped, file);
+                const bool saved = recordRun(rival ? rivalSetup : setup, shipped, file);
                 fmt::print("  {} {}\n", saved ? "saved" : "COULD NOT SAVE", file.filename().string());
                 well &= saved;
             }
