@@ -71,6 +71,13 @@ TEST_F(Stages, EveryShippedRunRidesItsTrackAsItIsNow) {
     EXPECT_GT(runs, 0);
 }
 
+TEST_F(Stages, TheFirstThreeAreWonOnTheThrottleAlone) {
+    for (int stage = 0; stage < 3; ++stage) {
+        const RaceSetup setup{.stageId = stage};
+        EXPECT_EQ(testRide(setup, {.throttleOnly = true}).outcome(), "finished") << nameOf(setup);
+    }
+}
+
 TEST_F(Stages, TheTrackWithEveryPieceLoadsWholeAndCanBeRidden) {
     const RaceSetup setup{.trackFile = "test_all.xml"};
     EXPECT_EQ(solveRide(setup, {}).report.outcome(), "finished");
