@@ -19,6 +19,11 @@ if(CLIFFHOP_SANITIZE)
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
+if(CLIFFHOP_FUZZ)
+    # Everything is instrumented for coverage; only the fuzz targets link libFuzzer's main. RapidJSON's parser
+    # offsets pointers in a way that this check takes for overflow.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=pointer-overflow)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -48,17 +48,15 @@ std::vector<std::string> Reply::column(const std::string& name) const {
     return values;
 }
 
-Reply send(int port, const std::string& operation, const std::string& body, const std::string& key) {
+std::optional<Reply> trySend(int port, const std::string& operation, const std::string& body, const std::string& key) {
     std::string checksum = md5Hex(key + body).substr(8, 16);
     std::ranges::transform(checksum, checksum.begin(), ::toupper);
     const HttpReply http =
         post(port, "/api/networkracing/" + operation + "?checksum=" + checksum, body, "application/json");
 
     rapidjson::Document document;
-    if (document.Parse(http.body.c_str()).HasParseError()) {
-        ADD_FAILURE() << operation << " was answered with status " << http.status << ": " << http.body;
-        return {};
-    }
+    if (document.Parse(http.body.c_str()).HasParseError())
+        return std::nullopt;
     Reply reply{.error = document["err_code"].GetInt()};
     const rapidjson::Value& data = document["data"];
     if (data.IsArray()) {
@@ -68,6 +66,13 @@ Reply send(int port, const std::string& operation, const std::string& body, cons
         reply.rows.push_back(rowOf(data));
     }
     return reply;
+}
+
+Reply send(int port, const std::string& operation, const std::string& body, const std::string& key) {
+    if (std::optional<Reply> reply = trySend(port, operation, body, key))
+        return *std::move(reply);
+    ADD_FAILURE() << operation << " got no reply of the service";
+    return {};
 }
 
 bool upload(int port, const std::string& file, const std::string& record, const std::string& key) {
@@ -88,9 +93,9 @@ Player::Player(const int& port, std::string name) : port_(port), name_(std::move
 }
 
 Reply Player::call(const std::string& operation, const std::string& members) const {
-    return send(
-        port_, operation,
-        fmt::format(R"({{"app_id":1,"player_id":{},"platform":1{}{}}})", id_, members.empty() ? "" : ",", members));
+    const std::string body =
+        fmt::format(R"({{"app_id":1,"player_id":{},"platform":1{}{}}})", id_, members.empty() ? "" : ",", members);
+    return bearsOutages_ ? trySend(port_, operation, body).value_or(Reply{}) : send(port_, operation, body);
 }
 
 std::string Player::profile() const {

@@ -36,7 +36,10 @@ struct Reply {
     std::vector<std::string> column(const std::string& name) const;
 };
 
-/// Signs the body and sends it.
+/// Signs the body and sends it. Nothing when no reply of the service comes back.
+std::optional<Reply> trySend(int port, const std::string& operation, const std::string& body,
+                             const std::string& key = kKeys.checksum);
+/// The same, for a server that is sure to answer.
 Reply send(int port, const std::string& operation, const std::string& body, const std::string& key = kKeys.checksum);
 bool upload(int port, const std::string& file, const std::string& record, const std::string& key = kKeys.upload);
 HttpReply download(int port, const std::string& file);
@@ -45,6 +48,9 @@ HttpReply download(int port, const std::string& file);
 class Player {
 public:
     Player(const int& port, std::string name);
+
+    /// From now on a request that gets no reply, as while the server restarts, gives error -1 and no failure.
+    void bearOutages() { bearsOutages_ = true; }
 
     /// `members` follow the three that every request begins with.
     Reply call(const std::string& operation, const std::string& members = "") const;
@@ -68,6 +74,7 @@ private:
     const int& port_; ///< Follows the server through a restart.
     std::string name_;
     std::string id_ = "0";
+    bool bearsOutages_ = false;
 };
 
 class ScratchFolder {

@@ -3,8 +3,11 @@
 #include "server/Settings.h"
 
 #include <fmt/core.h>
+#include <mutex>
+#include <random>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace server::test {
@@ -60,9 +63,14 @@ private:
 class Program : public Test {
 protected:
     Process start(const std::string& serviceUrl, const std::string& option) {
+        return Process(arguments(serviceUrl, option));
+    }
+
+    /// Those of a server on this folder.
+    std::vector<std::string> arguments(const std::string& serviceUrl, const std::string& option) const {
         folder.write("settings.toml", fmt::format("checksum_key = '{}'\nupload_key = '{}'\nservice_url = '{}'",
                                                   kKeys.checksum, kKeys.upload, serviceUrl));
-        return Process({"--settings", folder.path / "settings.toml", "--data", folder.path / "data", option});
+        return {"--settings", folder.path / "settings.toml", "--data", folder.path / "data", option};
     }
 
     ScratchFolder folder;
@@ -85,6 +93,111 @@ TEST_F(Program, KeepsWhatItAcknowledgedThroughAKill) {
     EXPECT_TRUE(bob.finish(game, 1234).ok());
     EXPECT_EQ(ann.result(game)["challenger_score"], "1234");
     EXPECT_EQ(second.end(SIGTERM), 0);
+}
+
+TEST_F(Program, SixtyFourPlayersThroughKillsNeitherJoinAGameTwiceNorLoseWhatWasAcknowledged) {
+    constexpr int kPlayers = 64;
+    constexpr int kKills = 2;
+    constexpr auto kBetweenKills = std::chrono::milliseconds(1500);
+    std::optional<Process> server;
+    server.emplace(arguments("http://127.0.0.1:1", "--port=0"));
+    ASSERT_THAT(server->firstLine, StartsWith("Listening on http://127.0.0.1:"));
+    // The same port after each restart, so that the players need not be told.
+    const int port = server->port();
+    const std::string samePort = fmt::format("--port={}", port);
+
+    std::vector<Player> players;
+    for (int i = 0; i < kPlayers; ++i)
+        players.emplace_back(port, fmt::format("P{}", i)).bearOutages();
+
+    struct Acknowledged {
+        std::string creator;
+        int creatorScore = 0;
+        std::vector<int> joiners; ///< Every player whose join was accepted.
+        std::optional<int> challengerScore;
+    };
+    std::mutex mutex;
+    std::map<std::string, Acknowledged> games;
+    std::vector<std::string> open; // Acknowledged games, in order.
+    std::atomic<int> finished = 0;
+    std::atomic<bool> stop = false;
+
+    const auto play = [&](int self) {
+        const Player& me = players[self];
+        std::mt19937 random(self);
+        for (int round = 0; !stop; ++round) {
+            // A request that gets no reply waits a little, or the outage would be over before it.
+            const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+            const int score = 20'000 + self * 1000 + round;
+            if (const Reply created = me.create(); created.ok()) {
+                const std::string game = created["game_id"];
+                if (upload(port, created["creater_file"], "the race of " + game) && me.finish(game, score).ok()) {
+                    const std::scoped_lock lock(mutex);
+                    games[game] = {.creator = std::to_string(self), .creatorScore = score};
+                    open.push_back(game);
+                }
+            } else {
+                pause();
+            }
+
+            std::string game;
+            {
+                const std::scoped_lock lock(mutex);
+                if (open.empty())
+                    continue;
+                game = open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(random)];
+                if (games[game].creator == std::to_string(self))
+                    continue;
+            }
+            const Reply joined = me.join(game);
+            if (!joined.ok()) {
+                pause();
+                continue;
+            }
+            {
+                const std::scoped_lock lock(mutex);
+                games[game].joiners.push_back(self);
+            }
+            if (me.confirm(game).ok() && me.finish(game, score).ok()) {
+                const std::scoped_lock lock(mutex);
+                games[game].challengerScore = score;
+            }
+        }
+        ++finished;
+    };
+
+    std::vector<std::thread> threads;
+    for (int self = 0; self < kPlayers; ++self)
+        threads.emplace_back(play, self);
+    for (int kill = 0; kill < kKills; ++kill) {
+        std::this_thread::sleep_for(kBetweenKills);
+        server->end(SIGKILL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        server.emplace(arguments("http://127.0.0.1:1", samePort));
+        EXPECT_THAT(server->firstLine, StartsWith("Listening on")) << "restart " << kill;
+    }
+    std::this_thread::sleep_for(kBetweenKills);
+    stop = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    ASSERT_EQ(finished, kPlayers);
+
+    int joinedGames = 0;
+    for (const auto& [game, acknowledged] : games) {
+        SCOPED_TRACE("game " + game);
+        EXPECT_LE(acknowledged.joiners.size(), 1u) << "joined by " << testing::PrintToString(acknowledged.joiners);
+        const Reply result = players[std::stoi(acknowledged.creator)].result(game);
+        ASSERT_TRUE(result.ok() && result.rows.size() == 1);
+        EXPECT_EQ(result["creater_score"], std::to_string(acknowledged.creatorScore));
+        if (acknowledged.challengerScore) {
+            EXPECT_EQ(result["challenger_score"], std::to_string(*acknowledged.challengerScore));
+        }
+        joinedGames += !acknowledged.joiners.empty();
+    }
+    // Enough happened for the checks to mean something.
+    EXPECT_GT(games.size(), kPlayers / 2u);
+    EXPECT_GT(joinedGames, kPlayers / 2);
+    EXPECT_EQ(server->end(SIGTERM), 0);
 }
 
 TEST_F(Program, StandsAsideForAServerElsewhereOrOneThatHasItsPort) {

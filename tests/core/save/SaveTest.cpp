@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <random>
 
 namespace cliffhop {
 namespace {
@@ -232,6 +233,58 @@ TEST_F(Save, AKillOrAFullDiskLeavesTheOldProgressOrTheNew) {
             }
         }
     }
+}
+
+/// The number of kills; CLIFFHOP_SAVE_KILLS asks for a longer run.
+int killsToTry() {
+    const char* asked = std::getenv("CLIFFHOP_SAVE_KILLS");
+    return asked ? std::atoi(asked) : 50;
+}
+
+TEST_F(Save, KilledAtRandomMomentsWhileSavingTheNextStartHasTheLastSaveOrTheOneBefore) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> microseconds(0, 40'000);
+
+    const int kills = killsToTry();
+    int saved = states().getMoney();
+    for (int round = 0; round < kills; ++round) {
+        int acknowledged[2];
+        ASSERT_EQ(pipe(acknowledged), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            // Saves ever higher amounts, now and then also renewing the backup, and reports each saved one.
+            close(acknowledged[0]);
+            for (int coins = saved + 1;; ++coins) {
+                states().setMoney(coins);
+                if (coins % 3 == 0)
+                    host_.skipSeconds(11);
+                if (!states().FlushGameData() || write(acknowledged[1], &coins, sizeof coins) != sizeof coins)
+                    _exit(1);
+            }
+        }
+        close(acknowledged[1]);
+        usleep(microseconds(random));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving copy stopped by itself in round " << round;
+
+        int last = saved;
+        for (int coins = 0; read(acknowledged[0], &coins, sizeof coins) == sizeof coins;)
+            last = coins;
+        close(acknowledged[0]);
+
+        killGame();
+        ASSERT_EQ(launch(), std::nullopt) << "in round " << round;
+        // The save that was under way may have been finished before its report.
+        const int money = states().getMoney();
+        ASSERT_TRUE(money == last || money == last + 1)
+            << "round " << round << ": " << money << " coins, but " << last << " had been saved";
+        saved = money;
+    }
+    EXPECT_GT(saved, kills) << "most copies should have saved at least once";
 }
 
 TEST_F(Save, AFailedSaveIsLogged) {
