@@ -8,16 +8,26 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
+#include <malloc.h>
+
 #include <cassert>
 
 namespace engine {
 namespace {
+
 Engine* currentEngine = nullptr;
-}
+
+/// Pictures are large blocks that come and go by the scene, in the graphics driver as in the decoder. Left to itself
+/// the allocator soon takes such blocks from its heap, where what a scene let go of is not reused for the next one's
+/// pictures but stays with the process. From the system, they go back to it when they are freed.
+constexpr int kLeastBlockFromSystem = 256 * 1024;
+
+} // namespace
 
 Engine::Engine(Host& host, EngineConfig config) : host_(host), config_(std::move(config)) {
     assert(!currentEngine);
     currentEngine = this;
+    mallopt(M_MMAP_THRESHOLD, kLeastBlockFromSystem);
     // Made first, so that they outlive every other service.
     missingAssets();
     scheduler();

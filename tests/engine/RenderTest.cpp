@@ -193,6 +193,34 @@ TEST_F(RenderTest, EmptyingTheCachesSparesWhatIsInUseAndFreesTheRest) {
     EXPECT_FALSE(texture);
 }
 
+TEST_F(RenderTest, SheetsAddedTogetherShareATextureAndKeepTheirEdges) {
+    Scene& scene = showCanvas();
+    const auto sheet = [&](const std::string& name, const std::vector<Color>& colors, const std::string& frame) {
+        stripes(name + ".png", colors);
+        return folder_.write(name + ".plist", "<plist><dict><key>texture</key><string>" + name +
+                                                  ".png</string><key>frames</key><dict><key>" + frame +
+                                                  "</key><dict><key>x</key><integer>0</integer><key>y</key>"
+                                                  "<integer>0</integer><key>w</key><integer>10</integer>"
+                                                  "<key>h</key><integer>20</integer></dict></dict></dict></plist>");
+    };
+    const std::string plists[] = {sheet("bike", {kRed, kBlue}, "bike.png"), sheet("rider", {kGreen}, "rider.png"),
+                                  sheet("bike", {kRed, kBlue}, "bike.png")};
+    frames().addSheets(plists);
+    EXPECT_EQ(&frames().get("bike.png")->texture(), &frames().get("rider.png")->texture());
+    // Each overlaps the next, and is stretched so that filtering reaches past the edges of its picture.
+    for (float x = 20; x < 200; x += 40) {
+        scene.add(Sprite::fromFrame("bike.png"), {x, 50})->setScale(3);
+        scene.add(Sprite::fromFrame("rider.png"), {x + 10, 50})->setScale(3);
+    }
+
+    expectPixels({{{5, 50}, kRed}, {{14, 79}, kRed}, {{15, 50}, kGreen}, {{44, 21}, kGreen}, {{45, 50}, kRed}});
+    EXPECT_EQ(renderer().drawCalls(), 1);
+
+    frames().removeSheet(plists[0]);
+    frames().addSheets(plists);
+    EXPECT_NE(&frames().get("bike.png")->texture(), &frames().get("rider.png")->texture());
+}
+
 TEST_F(RenderTest, DamagedFilesAreReportedOnceAndShowNothing) {
     Scene& scene = showCanvas();
     const std::string png = *readFile(stripes("good.png", {kRed}));

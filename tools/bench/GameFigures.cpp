@@ -22,49 +22,46 @@ namespace {
 
 constexpr double kRaceSeconds = 60;
 constexpr double kQuickSeconds = 3;
-constexpr int kFills = 300;
 
 double raceSeconds(const Extent& extent) {
     return extent.quick ? kQuickSeconds : kRaceSeconds;
 }
 
 /// Two full-window quads of the race's own backdrop, blended: what a frame of that size costs at the least.
-double fillSeconds(GameBench& bench) {
-    frames().addSheet("MapBg01.plist");
-    const Ref<SpriteFrame> backdrop = frames().get("map1_bgft_0.png");
-    if (!backdrop)
-        return 0;
+double fillSeconds(GameBench& bench, const SpriteFrame& backdrop) {
     const Size window = windowSize();
     const Quad quad{.box = {0, 0, window.width, window.height}, .uv = {0, 0, 1, 1}};
-    const Paint paint{.texture = &backdrop->texture(), .color = kWhite};
-    std::vector<double> times;
-    for (int fill = 0; fill < kFills; ++fill) {
-        const auto start = Clock::now();
-        renderer().beginFrame(director().viewport(), window);
-        renderer().drawQuad(quad, {}, paint);
-        renderer().drawQuad(quad, {}, paint);
-        renderer().endFrame();
-        bench.window().present();
-        glFinish();
-        times.push_back(secondsSince(start));
-    }
-    return median(times);
+    const Paint paint{.texture = &backdrop.texture(), .color = kWhite};
+    const auto start = Clock::now();
+    renderer().beginFrame(director().viewport(), window);
+    renderer().drawQuad(quad, {}, paint);
+    renderer().drawQuad(quad, {}, paint);
+    renderer().endFrame();
+    bench.window().present();
+    glFinish();
+    return secondsSince(start);
 }
 
 struct DrawnRace {
     std::vector<double> frames;
+    /// One after each frame, so that both are taken under the same load of the machine.
+    std::vector<double> fills;
     int mostDrawCalls = 0;
 };
 
 Failure rideDrawn(GameBench& bench, const Extent& extent, DrawnRace& race) {
     if (Failure failure = bench.enterStage())
         return failure;
+    const Ref<SpriteFrame> backdrop = frames().get("map1_bgft_0.png");
+    if (!backdrop)
+        return "the race has no backdrop";
     Failure failure = bench.ride(raceSeconds(extent), [&](KvPlayLayer&) {
         const auto start = Clock::now();
         bench.driver().host().runFrame();
         bench.drawFrame();
         race.frames.push_back(secondsSince(start));
         race.mostDrawCalls = std::max(race.mostDrawCalls, renderer().drawCalls());
+        race.fills.push_back(fillSeconds(bench, *backdrop));
     });
     if (Failure back = bench.backToMenu(); back && !failure)
         failure = back;
@@ -127,7 +124,7 @@ void measureRaces(GameBench& bench, const Extent& extent) {
         return;
     }
     report("tick_over_step", sum(undrawn.frames) / sum(undrawn.steps));
-    report("frame_over_fill", median(drawn.frames) / fillSeconds(bench));
+    report("frame_over_fill", median(drawn.frames) / median(drawn.fills));
     report("race_draw_calls", drawn.mostDrawCalls);
     report("worst_over_median", percentile(drawn.frames, 0.999) / median(drawn.frames));
 }

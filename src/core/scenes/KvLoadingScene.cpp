@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::string_view kSheet = "UILoadingScene.plist";
 constexpr std::string_view kLoadTimer = "load";
+/// What every race plays: the engine's sounds, the start and the end, and the commonest events of the track.
+constexpr std::string_view kRaceEffects[] = {"se_eg_acc1",      "se_eg_acc2",     "se_eg_deacc", "se_eg_move",
+                                             "se_eg_move1",     "se_eg_slow",     "se_eg_stop",  "se_eg_stop1",
+                                             "se_go",           "se_speed",       "se_explode",  "se_reset",
+                                             "se_race_vectory", "se_race_failed", "se_ring",     "se_get_coins"};
 constexpr float kTileSpeed = 100;
 constexpr Size kTileCell{300, 100};
 
@@ -141,6 +146,9 @@ void KvLoadingScene::loadRaceSheets() {
 
 void KvLoadingScene::loadRaceMusic() {
     sound().preloadBgMusic("bg_play_01");
+    // Decoded now rather than in the frame of the race that first plays them.
+    for (const std::string_view effect : kRaceEffects)
+        sound().preloadSoundEffect(effect);
     after(kLoadTimer, 1, [this] {
         for (const char* file :
              {"ps_elmt_ball.png", "ps_elmt_grass.png", "ps_elmt_smoke.png", "ps_elmt_snow.png", "ps_star0.png"})

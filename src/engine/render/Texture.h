@@ -4,8 +4,11 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/NameMap.h"
 #include "engine/base/Object.h"
+#include "engine/files/PropertyList.h"
 #include "engine/render/Image.h"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +91,9 @@ class FrameCache {
 public:
     /// Adds the frames of a ".plist" sheet. Adding one that is loaded costs nothing.
     void addSheet(std::string_view plist);
+    /// The same for several sheets, whose pictures share one texture where they fit together: pictures of those that
+    /// lie between one another on the screen are then drawn with one call.
+    void addSheets(std::span<const std::string> plists);
     void removeSheet(std::string_view plist);
     void clear() { sheets_.clear(); }
 
@@ -95,12 +101,28 @@ public:
     Ref<SpriteFrame> get(std::string_view name);
     [[nodiscard]] bool contains(std::string_view name) const { return find(name) != nullptr; }
 
+    /// A sheet read but not added yet.
+    struct SheetSource {
+        std::string name;
+        PropertyList list;
+        Image image;
+        int scale = 1;
+    };
+    /// Where each picture lies on a shared texture, in its pixels from the upper-left corner.
+    struct Packing {
+        std::vector<Vec2> places;
+        Size size;
+    };
+
 private:
     struct Sheet {
         std::string name;
         NameMap<Ref<SpriteFrame>> frames;
     };
 
+    static std::optional<SheetSource> readSheet(std::string_view plist);
+    /// Adds sheets of one scale, on one texture when they fit on it.
+    void addSharing(std::vector<SheetSource>& sources);
     SpriteFrame* find(std::string_view name) const;
 
     std::vector<Sheet> sheets_;

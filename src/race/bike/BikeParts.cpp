@@ -4,13 +4,17 @@
 #include "core/base/Format.h"
 #include "core/tables/RoleRecords.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace cliffhop {
 
 BikeSprites addBikeSprites(Node& layer, const KvMotorModel& motor, const KvRiderModel& rider, int depth,
                            int wheelDepth) {
-    app().addRoleResFile(motor.resFile + ".plist");
-    app().addRoleResFile(rider.resFile + ".plist");
+    const std::string sheets[] = {motor.resFile + ".plist", rider.resFile + ".plist"};
+    // On one texture: the rider's parts lie between the motorbike's, and would otherwise each be a draw call.
+    frames().addSheets(sheets);
+    for (const std::string& sheet : sheets)
+        app().addRoleResFile(sheet);
 
     BikeSprites sprites;
     const auto show = [&](BikePart part, std::string_view frame, int partDepth) {
