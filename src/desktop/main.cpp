@@ -10,10 +10,21 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace cliffhop {
 namespace {
+
+/// The engine while it plays, for the save below.
+Engine* playing = nullptr;
+
+/// Xlib ends the process with exit() when the window or the display goes away under the game, and so skips the end
+/// of the main loop that saves; the progress is saved then as when the game goes to the background.
+void saveAtSuddenExit() {
+    if (playing)
+        playing->enterBackground();
+}
 
 EngineConfig configFor(const GlWindow& window, const std::string& dataFolder) {
     return {.assetFolder = assetFolder(),
@@ -43,7 +54,9 @@ std::optional<std::string> play(const LaunchOptions& options, GlWindow::Mode mod
         logLine("There is no sound device: playing in silence.");
     if (auto failure = engine.launch(makeGame()))
         return failure;
+    playing = &engine;
     MainLoop(engine, window).run();
+    playing = nullptr;
     return std::nullopt;
 }
 
@@ -60,6 +73,7 @@ int main(int argc, char** argv) {
     if (const auto status = parseArguments(program, options, argc, argv))
         return *status;
 
+    std::atexit(saveAtSuddenExit);
     if (const auto failure = play(options, fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed)) {
         fmt::print(stderr, "cliffhop: {}\n", *failure);
         return EXIT_FAILURE;
