@@ -1,12 +1,13 @@
 # What `cmake --install` lays out, and the .deb that CPack makes of it:
 #   bin/cliffhop, bin/cliffhop-server
-#   share/cliffhop/               the baked assets (the programs look there when there is no "assets" beside bin)
+#   share/cliffhop/assets/        the baked assets (the programs look there when there is no "assets" beside bin);
+#                                 in a folder of their own: with the prefix ~/.local, the game saves in share/cliffhop
 #   share/applications/cliffhop.desktop, share/icons/hicolor/<size>/apps/cliffhop.png
 set(assets ${PROJECT_BINARY_DIR}/assets)
 
 install(TARGETS cliffhop cliffhop-server RUNTIME DESTINATION bin)
 # The ledger is the baker's own note of what it has made.
-install(DIRECTORY ${assets}/ DESTINATION share/cliffhop PATTERN .ledger EXCLUDE)
+install(DIRECTORY ${assets}/ DESTINATION share/cliffhop/assets PATTERN .ledger EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/cliffhop.desktop DESTINATION share/applications)
 foreach(icon IN ITEMS "icon_64.png;64" "icon.png;256" "2x/icon.png;512")
     list(GET icon 0 file)

@@ -37,12 +37,13 @@ server::Settings loadSettings(const fs::path& shipped, const std::string& given)
     return settings;
 }
 
-/// In a build the assets stand beside bin; installed, they are in PREFIX/share/cliffhop.
+/// In a build the assets stand beside bin; installed, they are in PREFIX/share/cliffhop/assets.
 fs::path assetFolder() {
     const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const fs::path installed = prefix / "share/cliffhop/assets";
     std::error_code ignored;
-    if (!fs::exists(prefix / "assets", ignored) && fs::exists(prefix / "share/cliffhop", ignored))
-        return prefix / "share/cliffhop";
+    if (!fs::exists(prefix / "assets", ignored) && fs::exists(installed, ignored))
+        return installed;
     return prefix / "assets";
 }
 
