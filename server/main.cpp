@@ -37,8 +37,18 @@ server::Settings loadSettings(const fs::path& shipped, const std::string& given)
     return settings;
 }
 
+/// In a build the assets stand beside bin; installed, they are in PREFIX/share/cliffhop/assets.
+fs::path assetFolder() {
+    const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const fs::path installed = prefix / "share/cliffhop/assets";
+    std::error_code ignored;
+    if (!fs::exists(prefix / "assets", ignored) && fs::exists(installed, ignored))
+        return installed;
+    return prefix / "assets";
+}
+
 void serve(const Arguments& arguments) {
-    const fs::path assets = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+    const fs::path assets = assetFolder();
     const server::Settings settings = loadSettings(assets / "settings.toml", arguments.settings);
     const bool local = server::isLoopback(settings.service.host) && !settings.service.secure;
     if (arguments.ifLocal && !local)

@@ -29,7 +29,14 @@ std::string programFolder() {
 }
 
 std::string assetFolder() {
-    return std::filesystem::path(programFolder()).parent_path() / "assets";
+    // In a build the assets stand beside bin; installed, they are in PREFIX/share/cliffhop/assets, apart from the
+    // saves when PREFIX is ~/.local.
+    const std::filesystem::path prefix = std::filesystem::path(programFolder()).parent_path();
+    const std::filesystem::path installed = prefix / "share/cliffhop/assets";
+    std::error_code ignored;
+    if (!std::filesystem::exists(prefix / "assets", ignored) && std::filesystem::exists(installed, ignored))
+        return installed;
+    return prefix / "assets";
 }
 
 std::optional<std::string> loadSettings(const std::string& overlay) {

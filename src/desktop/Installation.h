@@ -11,7 +11,7 @@ std::string_view programVersion();
 
 /// The folder that holds the running program.
 std::string programFolder();
-/// "assets" beside the program's folder, whether or not it exists.
+/// "assets" beside the program's folder, or else "share/cliffhop/assets" there if that exists.
 std::string assetFolder();
 
 /// Fills deployment() from the shipped settings and then from `overlay`, unless that is empty; or says in one line

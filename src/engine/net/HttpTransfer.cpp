@@ -12,7 +12,7 @@ constexpr long kTimeoutSeconds = 90;
 
 /// The user's own exceptions, which setting the option would otherwise override, and loopback.
 std::string hostsWithoutProxy() {
-    const std::string loopback = "localhost,127.0.0.0/8,::1";
+    std::string loopback = "localhost,127.0.0.0/8,::1";
     for (const char* variable : {"no_proxy", "NO_PROXY"}) {
         if (const char* hosts = std::getenv(variable); hosts && *hosts)
             return hosts == std::string_view("*") ? "*" : loopback + "," + hosts;

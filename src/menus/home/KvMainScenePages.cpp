@@ -31,7 +31,7 @@ void pulseThen(Node& card, std::function<void()> done) {
 
 /// One of the three big buttons of a page.
 Ref<MenuItem> poster(std::string_view frame, std::string_view titleFrame, MenuItem::Callback pressed) {
-    const auto box = button(frame, "", nullptr);
+    auto box = button(frame, "", nullptr);
     box->setCallback(std::move(pressed));
     box->add(sprite(titleFrame), {box->width() / 2, 295}, 1);
     return box;
@@ -39,7 +39,7 @@ Ref<MenuItem> poster(std::string_view frame, std::string_view titleFrame, MenuIt
 
 Ref<MenuItem> mapBox(KvMapData& map, MenuItem::Callback pressed) {
     const int id = map.getMapID();
-    const auto box =
+    auto box =
         poster(formatText("ms_mapbox_groupimg_%d.png", id), formatText("ms_title_map_%d.png", id), std::move(pressed));
 
     map.updateMapDatas();

@@ -31,7 +31,7 @@ Vec2 placeOfBox(int index) {
 }
 
 Ref<Sprite> openBox(const KvStageDate& stage, int index) {
-    const auto box = sprite(stage.isChallenger() ? "ss_xstage_num_box.png" : "ss_stage_num_box.png");
+    auto box = sprite(stage.isChallenger() ? "ss_xstage_num_box.png" : "ss_stage_num_box.png");
     box->setTag(stage.getStageID());
     box->add(figures(kStageNumbers, formatText("%02d", index + 1)), box->size().center());
     const int stars = std::clamp<int>(stage.getStageLevel(), 0, 3);
@@ -40,7 +40,7 @@ Ref<Sprite> openBox(const KvStageDate& stage, int index) {
 }
 
 Ref<Sprite> pricedBox(const KvStageDate& stage) {
-    const auto box = sprite("ss_lock1_num_box.png");
+    auto box = sprite("ss_lock1_num_box.png");
     box->setTag(stage.getStageID());
     Node& jewel = *box->add(currencyIcon(Currency::Jewels, {.anchor = anchor::kRight, .scale = 0.8f}),
                             {box->width() / 2 - 2, 12});
@@ -51,7 +51,7 @@ Ref<Sprite> pricedBox(const KvStageDate& stage) {
 
 /// Without a tag, it takes no tap.
 Ref<Sprite> lockedBox(const KvStageDate& stage) {
-    const auto box = sprite(stage.isChallenger() ? "ss_xstage_num_box.png" : "ss_lock_num_box.png");
+    auto box = sprite(stage.isChallenger() ? "ss_xstage_num_box.png" : "ss_lock_num_box.png");
     box->add(sprite("ss_stage_lock_icon.png"), box->size().center());
     return box;
 }

@@ -93,7 +93,7 @@ void RacingNetworkHelp::SetPlayer(int playerId, int image, std::string name, int
     playerLevel_ = level;
 }
 
-void RacingNetworkHelp::RegPlayer(int image, std::string name, std::string deviceId, Registered callback) {
+void RacingNetworkHelp::RegPlayer(int image, std::string name, const std::string& deviceId, Registered callback) {
     if (KvNetwork::isPending(registration_))
         return answer(callback, ServiceResult::Failed, 0);
     playerImage_ = image;

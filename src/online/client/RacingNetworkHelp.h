@@ -51,7 +51,7 @@ public:
     /// Who the later requests speak for.
     void SetPlayer(int playerId, int image, std::string name, int level);
     /// Fails at once while another registration is under way.
-    void RegPlayer(int image, std::string name, std::string deviceId, Registered callback);
+    void RegPlayer(int image, std::string name, const std::string& deviceId, Registered callback);
 
     // Challenges.
 

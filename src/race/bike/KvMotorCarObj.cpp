@@ -28,6 +28,7 @@ constexpr float kWreckWheelDamping = 1.5f;
 
 std::vector<Ref<SpriteFrame>> numberedFrames(std::string_view pattern, int count) {
     std::vector<Ref<SpriteFrame>> pictures;
+    pictures.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int number = 0; number < count; ++number)
         pictures.push_back(frames().get(formatText(pattern, number)));
     return pictures;

@@ -15,7 +15,7 @@ namespace {
 constexpr float kUploadDelay = 3;
 
 Ref<KvMultiGameRecord> recordOfThisGame(GameRole role, std::string ownFileId) {
-    const auto record = make<KvMultiGameRecord>();
+    auto record = make<KvMultiGameRecord>();
     record->gameId = app().getNetGameID();
     record->role = role;
     record->mapId = static_cast<short>(app().getCurMapID());
@@ -27,7 +27,7 @@ Ref<KvMultiGameRecord> recordOfThisGame(GameRole role, std::string ownFileId) {
 }
 
 Ref<KvMultiGameRecord> recordOfJoinedGame(GameOutcome outcome) {
-    const auto record = recordOfThisGame(GameRole::Joiner, app().getNetJoinerFileID());
+    auto record = recordOfThisGame(GameRole::Joiner, app().getNetJoinerFileID());
     record->settled = true;
     record->result = outcome;
     record->opponentName = app().getNetCreatorName();

@@ -70,6 +70,7 @@ void KvMapAnimat::playAnimate() {
     if (!sprite_ || frameCount_ < 1)
         return;
     std::vector<Ref<SpriteFrame>> pictures;
+    pictures.reserve(static_cast<std::size_t>(frameCount_));
     for (int index = 0; index < frameCount_; ++index)
         pictures.push_back(loadFrame(index));
     ActionPtr once = animate(std::move(pictures), std::max(secondsPerFrame_, kShortestFrame));
