@@ -3,6 +3,7 @@
 #include "core/base/ItemCommand.h"
 #include "core/dialogs/Widgets.h"
 #include "core/save/GameStates.h"
+#include "engine/scene/Director.h"
 #include "menus/home/GiftDialogs.h"
 #include "menus/home/HomeRules.h"
 #include "menus/home/KvMainScene.h"
@@ -67,9 +68,12 @@ void KvMainScene::btnMissionPress() {
 }
 
 void KvMainScene::showMissonDissmissed() {
+    missions_ = nullptr;
+    // A mission's "go" may have left for another scene, whose loading screen has already emptied this one's sheets.
+    if (director().isChangingScene())
+        return;
     updateNewTipStatus();
     updateCurPlayerInfo();
-    missions_ = nullptr;
 }
 
 void KvMainScene::goMissionDissmissed(DailyTask task) {
