@@ -3,7 +3,6 @@
 #include "core/base/ItemCommand.h"
 #include "core/dialogs/Widgets.h"
 #include "core/save/GameStates.h"
-#include "engine/scene/Director.h"
 #include "menus/home/GiftDialogs.h"
 #include "menus/home/HomeRules.h"
 #include "menus/home/KvMainScene.h"
@@ -68,14 +67,10 @@ void KvMainScene::btnMissionPress() {
 }
 
 void KvMainScene::showMissonDissmissed() {
-    missions_ = nullptr;
-    // A mission's "go" may have left for another scene, whose loading screen has already emptied this one's sheets.
-    if (director().isChangingScene())
-        return;
     updateNewTipStatus();
     updateCurPlayerInfo();
+    missions_ = nullptr;
 }
-
 void KvMainScene::goMissionDissmissed(DailyTask task) {
     switch (task) {
     case DailyTask::SignIn: showSignMissionScene(); break;
