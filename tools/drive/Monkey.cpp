@@ -15,7 +15,8 @@ namespace {
 constexpr Key kRidingKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::A, Key::S, Key::D};
 constexpr const char* kTexts[] = {"a", "Rider", "7", " ", "%s%n", "<&\">", "赛车", "バイク", "\n"};
 constexpr int kLongestPauseFrames = 24;
-/// A race ends by itself within five minutes, and the results that follow it are another scene.
+/// Longer than any race, which ends by itself within five minutes. Its replays stay on the same scene, so a long stay
+/// is only a reason to try to leave on purpose.
 constexpr double kStaySeconds = 6 * 60;
 constexpr double kEscapeSeconds = 60;
 constexpr double kEscapeStepSeconds = 1;
