@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "drive/Monkey.h"
 #include "drive/Screen.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -30,6 +31,34 @@ class EmptyStage : public Application {
     std::optional<std::string> start() override {
         director().replaceScene(make<Scene>());
         return std::nullopt;
+    }
+};
+
+/// A scene with one button, which ends the game.
+class QuitStage : public Application {
+    std::optional<std::string> start() override {
+        Ref<Scene> scene = make<Scene>();
+        scene->add(make<Menu>(), Vec2{})
+            ->add(make<MenuItem>(make<Captioned>("quit.png"), nullptr, nullptr, [](MenuItem&) { director().end(); }),
+                  Vec2{500, 300});
+        director().replaceScene(std::move(scene));
+        return std::nullopt;
+    }
+};
+
+/// Scenes with a small button in a corner, which leads to the next.
+class ChainStage : public Application {
+    std::optional<std::string> start() override {
+        director().replaceScene(next());
+        return std::nullopt;
+    }
+
+    static Ref<Scene> next() {
+        Ref<Scene> scene = make<Scene>();
+        const auto leave = [](MenuItem&) { director().replaceScene(next()); };
+        scene->add(make<Menu>(), Vec2{})
+            ->add(make<MenuItem>(make<Captioned>("next.png"), nullptr, nullptr, leave), Vec2{1090, 30});
+        return scene;
     }
 };
 
@@ -150,6 +179,29 @@ TEST_F(DriverTest, TheMonkeyRepeatsItselfForASeed) {
     const std::vector<std::string> taps = tapsFor(1);
     EXPECT_EQ(tapsFor(1), taps);
     EXPECT_NE(tapsFor(2), taps);
+}
+
+TEST_F(DriverTest, TheMonkeyLaunchesAgainWhatItEndsAndFindsASceneThatCannotBeLeft) {
+    constexpr double kLongerThanAnyRace = 7 * 60;
+    MonkeyReport report;
+    EXPECT_THAT(playAtRandom(driver_, kLongerThanAnyRace, report).value_or(""), HasSubstr("stuck on one scene"));
+    EXPECT_EQ(report.launches, 1);
+
+    options_.makeApplication = [] { return std::make_unique<QuitStage>(); };
+    ASSERT_EQ(driver_.start(options_), std::nullopt);
+    report = {};
+    EXPECT_EQ(playAtRandom(driver_, kLongerThanAnyRace, report), std::nullopt);
+    EXPECT_GT(report.launches, 2);
+    EXPECT_EQ(report.scenes, report.launches);
+    EXPECT_GE(report.seconds, kLongerThanAnyRace);
+
+    // Each scene is left by a button alone, which the monkey may be slow to find.
+    options_.makeApplication = [] { return std::make_unique<ChainStage>(); };
+    ASSERT_EQ(driver_.start(options_), std::nullopt);
+    report = {};
+    EXPECT_EQ(playAtRandom(driver_, kLongerThanAnyRace, report), std::nullopt);
+    EXPECT_GT(report.scenes, 2);
+    EXPECT_EQ(report.launches, 1);
 }
 
 TEST_F(DriverTest, AShotShowsPicturesThatWereLoadedBeforeThereWasAContext) {

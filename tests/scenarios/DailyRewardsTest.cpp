@@ -122,6 +122,19 @@ TEST_F(DailyRewards, MissionsOpenChestsThatAreCollectedOnceADay) {
     EXPECT_TRUE(sees("0 / 3"));
 }
 
+TEST_F(DailyRewards, AMissionLeadsToTheGarageWithoutTheMenuAskingForItsEmptiedSheets) {
+    startAtMenu();
+    play(R"(
+        tap ms_btn_mission
+        wait 1
+        drag 300 200 300 320
+        wait 1
+        tap mission_btn_qiangwang 1   # the first upgrade
+        until rs_btn_close
+    )");
+    // The fixture fails for every picture that was asked for and not found.
+}
+
 TEST_F(DailyRewards, TheMenuDropsItsMarkOnceTheChestIsCollected) {
     startAtMenu({}, [] { states().setCurActived(25); });
     const int marks = count("ms_new_tip");

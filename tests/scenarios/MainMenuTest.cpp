@@ -78,6 +78,18 @@ TEST_F(MainMenu, ALockedCardLeadsToItsPageOfTheGarage) {
     EXPECT_EQ(app().getRsBackPage(), GarageExit::MainMenu);
 }
 
+TEST_F(MainMenu, ACardChosenAsTheMenuLeavesForTheGarageAsksForNoEmptiedSheet) {
+    startAtMenu({}, unlockKageAndOutlaw);
+    // The card's pulse ends some frames after its tap; one of these lets it end in the frame that leaves.
+    for (int frames = 2; frames <= 6; ++frames) {
+        play(formatText("tap rider_small_3 \n wait %.4f \n tap ms_btn_selectedcar \n until rs_btn_close",
+                        frames / 60.0));
+        play("key back press \n until ms_btn_single \n wait 1");
+    }
+    EXPECT_EQ(states().getCurSeledRider(), 3) << "the choice holds all the same";
+    // The fixture fails for every picture that was asked for and not found.
+}
+
 TEST_F(MainMenu, TheRidersGoRoundWithoutAGap) {
     startAtMenu();
     const float first = find("rider_small_3").box.x;

@@ -3,9 +3,11 @@
 #include "drive/Monkey.h"
 #include "drive/Ride.h"
 #include "drive/Screen.h"
+#include "engine/files/Files.h"
 #include "engine/input/Input.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -128,7 +130,20 @@ Failure dump(Driver&, Arguments) {
 }
 
 Failure monkey(Driver& driver, Arguments arguments) {
-    playAtRandom(driver, numberAt(arguments, 0));
+    MonkeyReport report;
+    const Failure failure = playAtRandom(driver, numberAt(arguments, 0), report);
+    fmt::print("monkey: {:.0f} s, {} scenes, {} launches, at most {:.0f} s on one scene\n", report.seconds,
+               report.scenes, report.launches, report.longestStay);
+    return failure;
+}
+
+/// The resident memory, and the heap's bytes in use. A sanitizer's allocator is its own: there the heap counts nothing.
+Failure memory(Driver&, Arguments) {
+    long residentKb = 0;
+    const std::optional<std::string> status = readFile("/proc/self/status");
+    if (const std::size_t at = status ? status->find("VmRSS:") : std::string::npos; at != std::string::npos)
+        residentKb = std::strtol(status->c_str() + at + 6, nullptr, 10);
+    fmt::print("memory: resident {} kB, heap {} kB\n", residentKb, mallinfo2().uordblks / 1024);
     return std::nullopt;
 }
 
@@ -159,7 +174,8 @@ constexpr Command kCommands[] = {
     {"shot", "w", shot, "shot FILE", "save the screen as a PNG file"},
     {"dump", "", dump, "dump", "list the pictures and texts on screen"},
     {"ride", "|w", ride, "ride [MANNER]", "ride the race to its end: well, slowly, flips, learning, badly or crash"},
-    {"monkey", "n", monkey, "monkey SECONDS", "play at random, by the seed"},
+    {"monkey", "n", monkey, "monkey SECONDS", "play at random, by the seed, and launch again what it ends"},
+    {"memory", "", memory, "memory", "print the memory the game holds"},
 };
 
 bool fits(std::string_view shape, Arguments arguments) {

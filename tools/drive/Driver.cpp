@@ -36,8 +36,13 @@ Failure Driver::start(const DriveOptions& options) {
     host_.setClockMs(host_.wallClockMs() + options.seed % 1000);
     host_.language = options.language;
     random_.seed(options.seed);
+    options_ = options;
+    return relaunch();
+}
 
-    Failure failure = launch(options);
+Failure Driver::relaunch() {
+    stop();
+    Failure failure = launch(options_);
     if (failure)
         engine_.reset();
     return failure;

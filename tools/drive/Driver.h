@@ -44,6 +44,8 @@ public:
     [[nodiscard]] Failure start(const DriveOptions& options);
     /// Ends the game as closing its window does.
     void stop();
+    /// Ends the game, if it runs, and launches it again on the same data, the clock running on as it was.
+    [[nodiscard]] Failure relaunch();
     /// Started, and not ended by itself.
     bool isRunning() const;
 
@@ -76,6 +78,7 @@ private:
     void noteMissing(std::string_view occasion);
 
     ScriptedHost host_;
+    DriveOptions options_;
     std::mt19937 random_;
     std::optional<GlWindow> window_; // Opened by the first shot: most runs draw nothing.
     std::optional<Engine> engine_;

@@ -10,6 +10,8 @@ public:
     /// `scene` takes over at the end of this frame. Of several calls in one frame the last holds.
     void replaceScene(Ref<Scene> scene) { next_ = std::move(scene); }
     Scene* runningScene() const { return running_.get(); }
+    /// A scene has been asked for and takes over at the end of this frame: the running one is on its way out.
+    bool isChangingScene() const { return next_ != nullptr; }
 
     /// While paused no timer or action runs; touches, HTTP replies, scene changes and drawing go on.
     void pause() { paused_ = true; }

@@ -4,6 +4,7 @@
 
 #include "core/dialogs/KvCommonDlgs.h"
 #include "core/dialogs/KvTextInputDlg.h"
+#include "engine/scene/Director.h"
 #include "menus/bag/KvInventoryScene.h"
 #include "menus/daily/KvMissionRewardScene.h"
 #include "menus/daily/KvMissionScene.h"
@@ -54,6 +55,10 @@ protected:
     void onEnter() override;
 
 private:
+    /// Another scene has been asked for. Its loading screen has already emptied the sheets that this menu shows, so
+    /// what finishes in the same frame changes the data and not the pictures.
+    static bool isLeaving() { return director().isChangingScene(); }
+
     enum class Order {
         Background = 1,
         ModePage = 3,

@@ -88,7 +88,8 @@ void KvMainScene::updateCounters() {
 }
 
 void KvMainScene::updateCurPlayerInfo() {
-    playerInfo_->update();
+    if (!isLeaving())
+        playerInfo_->update();
 }
 
 void KvMainScene::updateNewTipStatus() {

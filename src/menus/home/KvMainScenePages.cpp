@@ -153,6 +153,8 @@ void KvMainScene::onClickRiderDone(int riderId) {
         return;
     }
     states().setCurSeledRider(riderId);
+    if (isLeaving())
+        return;
     updateSeledRider(*riders_);
     updateCurPlayerInfo();
 }

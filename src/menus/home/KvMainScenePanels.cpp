@@ -71,7 +71,6 @@ void KvMainScene::showMissonDissmissed() {
     updateCurPlayerInfo();
     missions_ = nullptr;
 }
-
 void KvMainScene::goMissionDissmissed(DailyTask task) {
     switch (task) {
     case DailyTask::SignIn: showSignMissionScene(); break;
