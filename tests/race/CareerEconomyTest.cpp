@@ -4,11 +4,11 @@
 // end own every motorbike and rider.
 //
 // The player (the model is deliberately plain, and no better than a real one):
-// - plays one session of half an hour a day, at noon. A race takes its rank time and two seconds more, with a
+// - plays half an hour a day, at noon. A race takes its rank time and two seconds more, with a
 //   minute of count-down, results, wheel and menus around it. He never beats a rank time, so a clean win has two
 //   stars.
 // - crashes on every fourth race. The crash costs half the race and a life; he replays at once (a replay with lives
-//   left costs no gas), and that win has only one star. He stops for the day when the session or the gas runs out.
+//   left costs no gas), and that win has only one star. He stops for the day when his half hour or the gas runs out.
 // - on opening the game signs in, takes the seven-day gift, lets finished upgrades in and collects what his
 //   activeness and integral have earned.
 // - takes the challenges that he can meet without a server or spending jewels on what he does not need: those of a
@@ -43,7 +43,7 @@ namespace {
 
 const std::filesystem::path kPlan = std::filesystem::path(CLIFFHOP_CONTENT_DIR) / "ghosts" / "runs.toml";
 
-constexpr double kSession = 30 * 60;
+constexpr double kPlayPerDay = 30 * 60;
 constexpr double kDay = 24 * 60 * 60;
 constexpr float kAroundARace = 60;
 constexpr float kSlowerThanRankTime = 2;
@@ -70,9 +70,9 @@ protected:
 
     void playDay() {
         ++day_;
-        sessionLeft_ = kSession;
+        playLeft_ = kPlayPerDay;
         openTheGame();
-        while (sessionLeft_ > 0) {
+        while (playLeft_ > 0) {
             shop();
             if (!takeChallenge() && !race())
                 break;
@@ -80,7 +80,7 @@ protected:
         }
         shop();
         collectAwards();
-        host_.skipSeconds(kDay - (kSession - std::max(sessionLeft_, 0.0)));
+        host_.skipSeconds(kDay - (kPlayPerDay - std::max(playLeft_, 0.0)));
     }
 
     void openTheGame() {
@@ -109,7 +109,7 @@ protected:
     }
 
     void spend(double seconds) {
-        sessionLeft_ -= seconds;
+        playLeft_ -= seconds;
         host_.skipSeconds(seconds);
         regenerateGas();
         for (KvMotorModel& motor : tables().motors)
@@ -189,7 +189,7 @@ protected:
             const RaceSetup* needs = next ? needsOf(*next) : nullptr;
             stage = needs && owns(*needs) ? next : bestPayingWonStage();
         }
-        if (!stage || states().getCurGas() < config().getGasCost() || sessionLeft_ < raceSeconds(*stage) + kAroundARace)
+        if (!stage || states().getCurGas() < config().getGasCost() || playLeft_ < raceSeconds(*stage) + kAroundARace)
             return false;
         if (const RaceSetup* needs = needsOf(*stage); needs && stage->getStageState() < 1) {
             EXPECT_TRUE(owns(*needs)) << stageName(*stage) << " is raced without what it needs";
@@ -303,7 +303,7 @@ protected:
         case ChallengeType::AllLives: {
             const KvStageDate* stage = stageOf(mission);
             return stage && stage->getStageState() >= 1 && states().getCurGas() >= config().getGasCost() &&
-                   sessionLeft_ >= 2 * (raceSeconds(*stage) + kAroundARace) * mission.target;
+                   playLeft_ >= 2 * (raceSeconds(*stage) + kAroundARace) * mission.target;
         }
         case ChallengeType::Activity: return mission.subType == challenge::kWatchRecordedRun;
         case ChallengeType::Upgrade: return partToUpgrade(mission.subType).first != nullptr;
@@ -423,7 +423,7 @@ protected:
 
     CareerPlan plan_;
     int day_ = 0;
-    double sessionLeft_ = 0;
+    double playLeft_ = 0;
     int races_ = 0;
     int stagesWon_ = 0;
     int lastStageDay_ = 0;
