@@ -292,8 +292,31 @@ TEST_F(RenderTest, ParticlesKeepToTheirCountAndFinish) {
     EXPECT_EQ(fountain->liveCount(), 20);
 }
 
-/// Every kind of node that draws, from the game's own assets. CLIFFHOP_SHOTS names a folder to keep the picture in.
-class GalleryTest : public RenderTest, public testing::WithParamInterface<int> {
+/// A window-sized page at the content scale of the parameter, to draw nodes of the game's own assets on.
+/// CLIFFHOP_SHOTS names a folder to keep the picture in.
+class Gallery : public RenderTest, public testing::WithParamInterface<int> {
+protected:
+    Node& openPage(Color background) {
+        config_.contentScale = GetParam();
+        const auto scale = static_cast<float>(GetParam());
+        Scene& scene = showCanvas({1136 * scale, 640 * scale});
+        director().setDesignSize({1136, 640});
+        return *scene.add(make<ColorLayer>(background));
+    }
+
+    /// Draws the page, which must have found all it asked for.
+    Image drawWhole(const std::string& name) {
+        const Image whole = draw();
+        EXPECT_EQ(missingAssets(), std::vector<std::string>{});
+        if (const char* folder = std::getenv("CLIFFHOP_SHOTS")) {
+            EXPECT_TRUE(whole.savePng(folder + ("/" + name + "_" + std::to_string(GetParam())) + "x.png"));
+        }
+        return whole;
+    }
+};
+
+/// Every kind of node that draws.
+class GalleryTest : public Gallery {
 protected:
     static void addPictures(Node& page) {
         const auto icon = textures().loadFrame("icon.png");
@@ -332,21 +355,13 @@ protected:
 };
 
 TEST_P(GalleryTest, EveryKindOfNodeShows) {
-    config_.contentScale = GetParam();
-    const auto scale = static_cast<float>(GetParam());
-    Scene& scene = showCanvas({1136 * scale, 640 * scale});
-    director().setDesignSize({1136, 640});
-    Node& page = *scene.add(make<ColorLayer>(Color{75, 67, 146}));
+    Node& page = openPage(Color{75, 67, 146});
     addPictures(page);
     addTexts(page);
     fonts().clear();
     runSeconds(1);
 
-    const Image whole = draw();
-    EXPECT_EQ(missingAssets(), std::vector<std::string>{});
-    if (const char* folder = std::getenv("CLIFFHOP_SHOTS")) {
-        EXPECT_TRUE(whole.savePng(folder + ("/gallery_" + std::to_string(GetParam())) + "x.png"));
-    }
+    const Image whole = drawWhole("gallery");
     for (const auto& node : page.children()) {
         node->setVisible(false);
         EXPECT_FALSE(draw().pixels == whole.pixels) << "nothing shows of " << node->caption() << " at " << node->x();
@@ -382,7 +397,7 @@ private:
     std::vector<Vertex> vertices_;
 };
 
-class WidgetGalleryTest : public RenderTest, public testing::WithParamInterface<int> {
+class WidgetGalleryTest : public Gallery {
 protected:
     static Ref<Sprite> face(std::string_view frame) { return Sprite::fromFrame(frame); }
 
@@ -418,19 +433,11 @@ protected:
 };
 
 TEST_P(WidgetGalleryTest, EveryKindOfWidgetShows) {
-    config_.contentScale = GetParam();
-    const auto scale = static_cast<float>(GetParam());
-    Scene& scene = showCanvas({1136 * scale, 640 * scale});
-    director().setDesignSize({1136, 640});
-    Node& page = *scene.add(make<ColorLayer>(Color{40, 90, 70}));
+    Node& page = openPage(Color{40, 90, 70});
     addWidgets(page);
     runSeconds(1);
 
-    const Image whole = draw();
-    EXPECT_EQ(missingAssets(), std::vector<std::string>{});
-    if (const char* folder = std::getenv("CLIFFHOP_SHOTS")) {
-        EXPECT_TRUE(whole.savePng(folder + ("/widgets_" + std::to_string(GetParam())) + "x.png"));
-    }
+    const Image whole = drawWhole("widgets");
     std::vector<Node*> parts;
     for (const auto& node : page.children())
         parts.push_back(node.get());

@@ -32,6 +32,7 @@
 #include "race/results/StageRules.h"
 #include "race/results/WheelRules.h"
 #include "support/CoreTest.h"
+#include "support/ShippedPlan.h"
 
 #include <fmt/core.h>
 
@@ -40,8 +41,6 @@
 
 namespace cliffhop::test {
 namespace {
-
-const std::filesystem::path kPlan = std::filesystem::path(CLIFFHOP_CONTENT_DIR) / "ghosts" / "runs.toml";
 
 constexpr double kPlayPerDay = 30 * 60;
 constexpr double kDay = 24 * 60 * 60;
@@ -58,10 +57,6 @@ constexpr int kGarageDays = 70;
 class CareerEconomy : public support::CoreTest, public testing::WithParamInterface<int> {
 protected:
     CareerEconomy() {
-        std::string why;
-        std::optional<CareerPlan> loaded = loadCareerPlan(kPlan, why);
-        EXPECT_TRUE(loaded) << why;
-        plan_ = loaded.value_or(CareerPlan{});
         srand48(GetParam());
         app().setGameMode(GameMode::Career);
     }
@@ -421,7 +416,7 @@ protected:
                    states().getDiamond(), states().getCurLevel());
     }
 
-    CareerPlan plan_;
+    CareerPlan plan_ = support::shippedPlan();
     int day_ = 0;
     double playLeft_ = 0;
     int races_ = 0;

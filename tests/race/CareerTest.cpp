@@ -6,23 +6,15 @@
 #include "race/RaceFixture.h"
 #include "race/replay/KvGameReplay.h"
 #include "race/results/StageRules.h"
+#include "support/ShippedPlan.h"
 
 #include <fmt/core.h>
 
 namespace cliffhop::test {
 namespace {
 
-const std::filesystem::path kPlan = std::filesystem::path(CLIFFHOP_CONTENT_DIR) / "ghosts" / "runs.toml";
-
 class Career : public RaceFixture, public testing::WithParamInterface<int> {
 protected:
-    CareerPlan plan() {
-        std::string why;
-        std::optional<CareerPlan> plan = loadCareerPlan(kPlan, why);
-        EXPECT_TRUE(plan) << why;
-        return plan.value_or(CareerPlan{});
-    }
-
     static std::optional<RaceRecord> shippedRun(const PlannedRun& run) {
         const std::optional<std::string> path = files().find(CareerPlan::recordNameOf(run));
         KvGameReplay replay;
@@ -36,7 +28,7 @@ TEST_P(Career, EveryStageIsWonOnTheMotorbikeMeantForIt) {
     const int mapId = GetParam();
     const KvMapData* map = app().getTagMapByID(mapId);
     ASSERT_NE(map, nullptr);
-    const CareerPlan runs = plan();
+    const CareerPlan runs = support::shippedPlan();
     for (const KvStageDate& stage : map->stages) {
         const std::string name = fmt::format("stage {}-{}", mapId, stage.getStageID() + 1);
         const PlannedRun* run = runs.find(mapId, stage.getStageID());
@@ -66,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, Career, testing::Values(1, 2, 3, 10, 11, 12),
                          [](const testing::TestParamInfo<int>& map) { return fmt::format("Map{}", map.param); });
 
 TEST_F(Career, ThePlanCoversEveryStageOnce) {
-    const CareerPlan runs = plan();
+    const CareerPlan runs = support::shippedPlan();
     std::size_t stages = 0;
     for (const KvMapData& map : tables().maps) {
         for (const KvStageDate& stage : map.stages) {

@@ -8,13 +8,12 @@
 #include "menus/daily/DailyRules.h"
 #include "race/RaceFixture.h"
 #include "race/results/StageRules.h"
+#include "support/ShippedPlan.h"
 
 #include <fmt/core.h>
 
 namespace cliffhop::test {
 namespace {
-
-const std::filesystem::path kPlan = std::filesystem::path(CLIFFHOP_CONTENT_DIR) / "ghosts" / "runs.toml";
 
 bool isMetInARace(const KvMissionInfoData& mission) {
     switch (static_cast<ChallengeType>(mission.type)) {
@@ -61,9 +60,8 @@ protected:
 };
 
 TEST_F(ChallengeRides, EveryRaceChallengeIsMetOnItsStage) {
-    std::string why;
-    const std::optional<CareerPlan> plan = loadCareerPlan(kPlan, why);
-    ASSERT_TRUE(plan) << why;
+    const CareerPlan plan = support::shippedPlan();
+    ASSERT_FALSE(plan.runs.empty());
     app().setGameMode(GameMode::Career);
 
     int ridden = 0;
@@ -76,7 +74,7 @@ TEST_F(ChallengeRides, EveryRaceChallengeIsMetOnItsStage) {
         ASSERT_NE(map, nullptr);
         ASSERT_TRUE(mission.stageId >= 1 && mission.stageId <= static_cast<int>(map->stages.size()));
         KvStageDate& stage = map->stages[static_cast<std::size_t>(mission.stageId - 1)];
-        const PlannedRun* run = plan->find(mission.mapId, stage.getStageID());
+        const PlannedRun* run = plan.find(mission.mapId, stage.getStageID());
         ASSERT_NE(run, nullptr);
 
         const SolvedRide solved = solveRide(run->setup, styleFor(mission));

@@ -1,8 +1,8 @@
-#include "autopilot/CareerPlan.h"
 #include "core/app/StringTable.h"
 #include "menus/garage/Purchase.h"
 #include "race/results/StageRules.h"
 #include "support/ScenarioCareer.h"
+#include "support/ShippedPlan.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -40,6 +40,33 @@ protected:
         read("guide_ready");
     }
 
+    /// From the first start to the farewell: the name, the first stage, and the tour of the main menu.
+    void followTheFirstGuides() {
+        enterName();
+        chooseFirstStage();
+        winRace();
+        press("guide_home", "over_btn_backtohome");
+        read("guide_stars");
+        read("guide_more");
+        press("guide_missions", "ms_btn_mission");
+        press("guide_missions_close", "mission_btn_close");
+        press("guide_multiplayer", "ms_btn_multiplayer");
+        press("guide_multiplayer_back", "ms_btn_back");
+        press("guide_challenges", "ms_btn_challenge");
+        read("guide_challenges_accept");
+        read("guide_challenges_points");
+        press("guide_challenges_close", "chl_btn_close");
+        read("guide_farewell");
+    }
+
+    /// The last guide, on the results of a lost tenth stage: to the garage, where teaching ends.
+    void followTheRivalsGuide() {
+        press("guide_rivals", "over_btn_backtohome");
+        press("guide_garage", "ms_btn_selectedcar");
+        play("until rs_btn_close");
+        EXPECT_FALSE(states().getIsShowTeach());
+    }
+
     void chooseFirstStage() {
         press("guide_career", "ms_btn_single");
         press("guide_map", "ms_mapbox_groupimg_1");
@@ -62,31 +89,13 @@ class WholeGuide : public Guide, public testing::WithParamInterface<int> {};
 
 TEST_P(WholeGuide, LeadsFromTheNameToTheGarageByItsHighlightsAlone) {
     start({.size = {static_cast<float>(GetParam()), 640}});
-    enterName();
-    chooseFirstStage();
-    winRace();
-    press("guide_home", "over_btn_backtohome");
-
-    read("guide_stars");
-    read("guide_more");
-    press("guide_missions", "ms_btn_mission");
-    press("guide_missions_close", "mission_btn_close");
-    press("guide_multiplayer", "ms_btn_multiplayer");
-    press("guide_multiplayer_back", "ms_btn_back");
-    press("guide_challenges", "ms_btn_challenge");
-    read("guide_challenges_accept");
-    read("guide_challenges_points");
-    press("guide_challenges_close", "chl_btn_close");
-    read("guide_farewell");
+    followTheFirstGuides();
     EXPECT_FALSE(sees("guide_bg"));
     EXPECT_FALSE(sees("chl_btn_close"));
 
     enterStage(9);
     loseRace();
-    press("guide_rivals", "over_btn_backtohome");
-    press("guide_garage", "ms_btn_selectedcar");
-    play("until rs_btn_close");
-    EXPECT_FALSE(states().getIsShowTeach());
+    followTheRivalsGuide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Width, WholeGuide, testing::Values(960, 1138), testing::PrintToStringParamName());
@@ -182,33 +191,14 @@ protected:
         return fmt::format("{}-{}", stage.getMapInfo()->getMapID(), stage.getStageID() + 1);
     }
 
-    CareerPlan plan_ = [] {
-        std::string why;
-        auto plan = loadCareerPlan(std::filesystem::path(CLIFFHOP_CONTENT_DIR) / "ghosts" / "runs.toml", why);
-        EXPECT_TRUE(plan) << why;
-        return plan.value_or(CareerPlan{});
-    }();
+    CareerPlan plan_ = support::shippedPlan();
     std::vector<std::string> bought_;
     std::vector<std::string> lost_;
 };
 
 TEST_F(WholeCareer, ANewPlayerFollowsEveryGuideAndWinsTheLastStage) {
     start();
-    enterName();
-    chooseFirstStage();
-    winRace();
-    press("guide_home", "over_btn_backtohome");
-    read("guide_stars");
-    read("guide_more");
-    press("guide_missions", "ms_btn_mission");
-    press("guide_missions_close", "mission_btn_close");
-    press("guide_multiplayer", "ms_btn_multiplayer");
-    press("guide_multiplayer_back", "ms_btn_back");
-    press("guide_challenges", "ms_btn_challenge");
-    read("guide_challenges_accept");
-    read("guide_challenges_points");
-    press("guide_challenges_close", "chl_btn_close");
-    read("guide_farewell");
+    followTheFirstGuides();
 
     equipFor(stage(1));
     play("tap ms_btn_single \n tap ms_mapbox_groupimg_1 \n tap \"02\"");
@@ -222,10 +212,8 @@ TEST_F(WholeCareer, ANewPlayerFollowsEveryGuideAndWinsTheLastStage) {
         if (nameOf(current) == "1-10" && !lostToTheFirstRival) {
             lostToTheFirstRival = true;
             play("ride crash \n until over_btn_replay \n wait 0.3");
-            press("guide_rivals", "over_btn_backtohome");
-            press("guide_garage", "ms_btn_selectedcar");
-            play("until rs_btn_close \n tap rs_btn_close \n until ms_top_bar");
-            EXPECT_FALSE(states().getIsShowTeach());
+            followTheRivalsGuide();
+            play("tap rs_btn_close \n until ms_top_bar");
             settleOnMenu();
             refuelIfDry();
             play("tap ms_btn_single \n tap ms_mapbox_groupimg_1 \n tap \"10\"");

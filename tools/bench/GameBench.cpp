@@ -40,6 +40,8 @@ Failure GameBench::open() {
         return failure;
     if (!audio().openDevice())
         return "there is no dummy sound device";
+    driver_.host().runFrame();
+    drawFrame();
     return std::nullopt;
 }
 

@@ -18,7 +18,7 @@ constexpr int kBenchStage = 4; ///< Stage 5, from 0.
 
 class GameBench {
 public:
-    /// Opens the window and starts the game. The first frame is drawn by the caller.
+    /// Opens the window, starts the game and draws its first frame.
     [[nodiscard]] Failure open();
     /// Draws a frame and waits until it is on the window.
     void drawFrame();

@@ -115,8 +115,6 @@ int runChild(Child child, int reportFd, bool quick) {
         fmt::print(stderr, "cliffhop-bench: {}\n", *failure);
         return EXIT_FAILURE;
     }
-    bench.driver().host().runFrame();
-    bench.drawFrame();
     tell(reportFd, "\1");
     if (child == Child::Game)
         return finish(reportFd);

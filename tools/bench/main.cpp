@@ -38,8 +38,6 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "cliffhop-bench: {}\n", *failure);
             return EXIT_FAILURE;
         }
-        bench.driver().host().runFrame();
-        bench.drawFrame();
         if (auto failure = bench.reachMenu()) {
             fmt::print(stderr, "cliffhop-bench: {}\n", *failure);
             return EXIT_FAILURE;
