@@ -216,9 +216,14 @@ TEST_F(RenderTest, SheetsAddedTogetherShareATextureAndKeepTheirEdges) {
     expectPixels({{{5, 50}, kRed}, {{14, 79}, kRed}, {{15, 50}, kGreen}, {{44, 21}, kGreen}, {{45, 50}, kRed}});
     EXPECT_EQ(renderer().drawCalls(), 1);
 
+    // One of them loaded alone first, as when another screen showed it.
     frames().removeSheet(plists[0]);
+    frames().removeSheet(plists[1]);
+    frames().addSheet(plists[1]);
+    const Ref<Texture> alone(&frames().get("rider.png")->texture());
     frames().addSheets(plists);
-    EXPECT_NE(&frames().get("bike.png")->texture(), &frames().get("rider.png")->texture());
+    EXPECT_EQ(&frames().get("bike.png")->texture(), &frames().get("rider.png")->texture());
+    EXPECT_NE(&frames().get("rider.png")->texture(), alone.get());
 }
 
 TEST_F(RenderTest, DamagedFilesAreReportedOnceAndShowNothing) {

@@ -92,7 +92,8 @@ public:
     /// Adds the frames of a ".plist" sheet. Adding one that is loaded costs nothing.
     void addSheet(std::string_view plist);
     /// The same for several sheets, whose pictures share one texture where they fit together: pictures of those that
-    /// lie between one another on the screen are then drawn with one call.
+    /// lie between one another on the screen are then drawn with one call. Those of them loaded already on another
+    /// texture are read again to join the rest.
     void addSheets(std::span<const std::string> plists);
     void removeSheet(std::string_view plist);
     void clear() { sheets_.clear(); }
@@ -124,6 +125,8 @@ private:
     /// Adds sheets of one scale, on one texture when they fit on it.
     void addSharing(std::vector<SheetSource>& sources);
     SpriteFrame* find(std::string_view name) const;
+    /// Whether all of them are loaded, on one texture.
+    bool shareOneTexture(std::span<const std::string> plists) const;
 
     std::vector<Sheet> sheets_;
 };

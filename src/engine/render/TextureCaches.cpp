@@ -142,6 +142,11 @@ void FrameCache::addSheet(std::string_view plist) {
 }
 
 void FrameCache::addSheets(std::span<const std::string> plists) {
+    // Those loaded already apart from the others are read again, to join them.
+    if (plists.size() > 1 && !shareOneTexture(plists)) {
+        for (const std::string& plist : plists)
+            removeSheet(plist);
+    }
     std::vector<SheetSource> sources;
     for (const std::string& plist : plists) {
         const bool known = std::ranges::find(sheets_, plist, &Sheet::name) != sheets_.end() ||
@@ -192,6 +197,22 @@ void FrameCache::addSharing(std::vector<SheetSource>& sources) {
                     frame["opaque"].flag());
         }
     }
+}
+
+bool FrameCache::shareOneTexture(std::span<const std::string> plists) const {
+    const Texture* shared = nullptr;
+    for (const std::string& plist : plists) {
+        const auto sheet = std::ranges::find(sheets_, plist, &Sheet::name);
+        if (sheet == sheets_.end())
+            return false;
+        if (sheet->frames.empty())
+            continue;
+        const Texture* texture = &sheet->frames.begin()->second->texture();
+        if (shared && texture != shared)
+            return false;
+        shared = texture;
+    }
+    return true;
 }
 
 void FrameCache::removeSheet(std::string_view plist) {
