@@ -132,8 +132,10 @@ void measureRaces(GameBench& bench, const Extent& extent) {
 void measureTrackLengths(GameBench& bench, const Extent& extent) {
     constexpr double kShort = 20'000;
     constexpr double kLong = 200'000;
-    // The short track takes some 15 s to ride.
-    const double seconds = extent.quick ? kQuickSeconds : 12;
+    // The short track takes some 15 s to ride. They are ridden in turns, the one first and then the other, so that
+    // both meet the same load of the machine; each turn gives a ratio, and the middle one counts.
+    constexpr int kTurns = 5;
+    const double seconds = extent.quick ? kQuickSeconds : 3;
     const ScratchFolder folder;
     const auto shortTrack = bakeTrack(extent, kShort, folder.path());
     const auto longTrack = bakeTrack(extent, kLong, folder.path());
@@ -141,11 +143,19 @@ void measureTrackLengths(GameBench& bench, const Extent& extent) {
         reportMissing("long_over_short", "the tracks cannot be made");
         return;
     }
-    UndrawnRace shortRace;
-    UndrawnRace longRace;
-    Failure failure = rideUndrawn(bench, seconds, shortRace, *shortTrack);
-    if (!failure)
-        failure = rideUndrawn(bench, seconds, longRace, *longTrack);
+    std::vector<double> ratios;
+    Failure failure;
+    for (int turn = 0; turn < (extent.quick ? 1 : kTurns) && !failure; ++turn) {
+        UndrawnRace shortRace;
+        UndrawnRace longRace;
+        const bool shortFirst = turn % 2 == 0;
+        failure = rideUndrawn(bench, seconds, shortFirst ? shortRace : longRace, shortFirst ? *shortTrack : *longTrack);
+        if (!failure)
+            failure =
+                rideUndrawn(bench, seconds, shortFirst ? longRace : shortRace, shortFirst ? *longTrack : *shortTrack);
+        if (!failure)
+            ratios.push_back(median(longRace.frames) / median(shortRace.frames));
+    }
     if (Failure back = bench.enterStage(); back && !failure) // Puts the stage's own track back.
         failure = back;
     if (Failure back = bench.backToMenu(); back && !failure)
@@ -153,7 +163,7 @@ void measureTrackLengths(GameBench& bench, const Extent& extent) {
     if (failure)
         reportMissing("long_over_short", *failure);
     else
-        report("long_over_short", median(longRace.frames) / median(shortRace.frames));
+        report("long_over_short", median(ratios));
 }
 
 void measureMenus(GameBench& bench) {
