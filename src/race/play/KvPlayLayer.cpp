@@ -55,6 +55,7 @@ void KvPlayLayer::init() {
     challenger_ = stage_ && stage_->isChallenger();
     initWorld();
     initStageDatas();
+    // On the track parts' sheet, which the track has just loaded: they are the pictures of its blasts too.
     for (int number = 0; number < kExplosionFrames; ++number)
         explosionFrames_.push_back(frames().get(formatText("play_explode_%d.png", number)));
     sound().playSoundBackground(Music::Race);
