@@ -11,7 +11,7 @@ using enum TouchPhase;
 class Joystick : public support::CoreTest {
 protected:
     Joystick() {
-        frames().addSheet("UIPlayScene.plist");
+        frames().addSheet("TrackParts.plist");
         pad_ = scene().add(KvJoystickPad::createJoystick(), Vec2{200, 100});
         left_ = addButton(1, -50);
         right_ = addButton(2, 50);

@@ -52,7 +52,7 @@ TEST_F(TrackPictures, TerrainRepeatsItsTextureFromTheTracksOrigin) {
 }
 
 TEST_F(TrackPictures, AnAnimatedSpritePlaysItsLoopsForwardOrBackward) {
-    frames().addSheet("UIPlayScene.plist");
+    frames().addSheet("TrackParts.plist");
     const auto shown = [&](int first, int last, int start, int loops) {
         AnimatSprite* sprite = scene().add(make<AnimatSprite>());
         sprite->initAnimat();

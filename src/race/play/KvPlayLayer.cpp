@@ -24,6 +24,7 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kLongestRace = 300; // Seconds.
 constexpr int kExplosionFrames = 10;
+constexpr std::string_view kExplosionSheet = "TrackParts.plist";
 
 // How far beyond the camera's limits, in pixels.
 constexpr float kFatalFall = kPixelsPerMetre;
@@ -55,6 +56,8 @@ void KvPlayLayer::init() {
     challenger_ = stage_ && stage_->isChallenger();
     initWorld();
     initStageDatas();
+    // On the track parts' sheet, which every shipped track loads: they are the pictures of its blasts too.
+    app().addMapResFile(std::string(kExplosionSheet));
     for (int number = 0; number < kExplosionFrames; ++number)
         explosionFrames_.push_back(frames().get(formatText("play_explode_%d.png", number)));
     sound().playSoundBackground(Music::Race);
