@@ -10,6 +10,7 @@
 #include "engine/widgets/Menu.h"
 #include "support/TempFolder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace cliffhop {
@@ -141,6 +142,26 @@ TEST_F(DriverTest, TheClockStartsAtTheDatePlusTheSeedAndFollowsGameTime) {
 
     options_.date = "2026-02-30T12:00:00";
     EXPECT_THAT(driver_.start(options_).value_or(""), HasSubstr("not a date"));
+}
+
+/// The driver plays for hours, and tests read what the game asked of the host: the latest calls and links.
+TEST(ScriptedHostTest, KeepsTheLatestCallsAndLinksAndNoMore) {
+    constexpr std::size_t kKept = ScriptedHost::kKeptRecords;
+    ScriptedHost host;
+    const HostMethod* trackEvent = host.findMethod("com/larkvale/games/cliffhop/KvTorvane", "trackEvent",
+                                                   "(Ljava/lang/String;Ljava/lang/String;I)V");
+    ASSERT_NE(trackEvent, nullptr);
+    for (std::size_t race = 0; race < 3 * kKept; ++race) {
+        const HostValue arguments[] = {std::string("game_won"), std::string("level=1-1"), static_cast<int>(race)};
+        (*trackEvent)(arguments);
+        host.openUrl(fmt::format("https://example.org/{}", race));
+    }
+    EXPECT_EQ(host.calls.size(), kKept);
+    EXPECT_EQ(host.calls.front(), fmt::format("trackEvent(game_won, level=1-1, {})", 2 * kKept));
+    EXPECT_EQ(host.calls.back(), fmt::format("trackEvent(game_won, level=1-1, {})", 3 * kKept - 1));
+    EXPECT_EQ(host.openedUrls.size(), kKept);
+    EXPECT_EQ(host.openedUrls.front(), fmt::format("https://example.org/{}", 2 * kKept));
+    EXPECT_EQ(host.openedUrls.back(), fmt::format("https://example.org/{}", 3 * kKept - 1));
 }
 
 TEST_F(DriverTest, AFailureNamesItsLine) {

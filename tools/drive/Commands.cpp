@@ -143,7 +143,10 @@ Failure memory(Driver&, Arguments) {
     const std::optional<std::string> status = readFile("/proc/self/status");
     if (const std::size_t at = status ? status->find("VmRSS:") : std::string::npos; at != std::string::npos)
         residentKb = std::strtol(status->c_str() + at + 6, nullptr, 10);
-    fmt::print("memory: resident {} kB, heap {} kB\n", residentKb, mallinfo2().uordblks / 1024);
+    // Large blocks are mapped apart from the heap's arena, and the size that sends a block there moves as the game
+    // runs: without them the figure would jump, and a list that grows would drop out of it.
+    const struct mallinfo2 heap = mallinfo2();
+    fmt::print("memory: resident {} kB, heap {} kB\n", residentKb, (heap.uordblks + heap.hblkhd) / 1024);
     return std::nullopt;
 }
 

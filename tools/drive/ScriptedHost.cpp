@@ -9,12 +9,20 @@
 
 namespace cliffhop {
 namespace {
+
 constexpr int kFrameRate = 60;
+
+void keep(std::deque<std::string>& records, const std::string& record) {
+    records.push_back(record);
+    if (records.size() > ScriptedHost::kKeptRecords)
+        records.pop_front();
 }
+
+} // namespace
 
 ScriptedHost::ScriptedHost() {
     setDate(kDefaultDate);
-    offerHostMethods(*this, [this](const std::string& call) { calls.push_back(call); });
+    offerHostMethods(*this, [this](const std::string& call) { keep(calls, call); });
 }
 
 std::int64_t ScriptedHost::wallClockMs() const {
@@ -22,7 +30,7 @@ std::int64_t ScriptedHost::wallClockMs() const {
 }
 
 bool ScriptedHost::openUrl(const std::string& url) {
-    openedUrls.push_back(url);
+    keep(openedUrls, url);
     return true;
 }
 

@@ -4,7 +4,8 @@
 #include "engine/host/Host.h"
 #include "kit/base/Namespace.h"
 
-#include <vector>
+#include <deque>
+#include <string>
 
 namespace cliffhop {
 
@@ -31,9 +32,11 @@ public:
 
     DeviceLanguage language = DeviceLanguage::English;
     bool textInput = false;
-    /// The host methods called, written like "showAdView(1)" or "trackEvent(levelup, level=2, 0)".
-    std::vector<std::string> calls;
-    std::vector<std::string> openedUrls;
+    /// The records below keep this many of the latest, so that a run of any length holds its memory level.
+    static constexpr std::size_t kKeptRecords = 1000;
+    /// The host methods called, oldest first, written like "showAdView(1)" or "trackEvent(levelup, level=2, 0)".
+    std::deque<std::string> calls;
+    std::deque<std::string> openedUrls;
 
 private:
     std::int64_t originMs_ = 0;
