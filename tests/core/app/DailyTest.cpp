@@ -1,4 +1,4 @@
-#include "../SmallGame.h"
+#include "core/SmallGame.h"
 #include "core/dialogs/KvCommonDlgs.h"
 
 #include <set>

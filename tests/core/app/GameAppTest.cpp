@@ -1,4 +1,4 @@
-#include "../SmallGame.h"
+#include "core/SmallGame.h"
 #include "core/app/Sound.h"
 #include "core/app/StringTable.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "../SmallGame.h"
+#include "core/SmallGame.h"
 #include "core/save/GameDataMananger.h"
 #include "core/save/zipUtility.h"
 #include "engine/files/Files.h"
