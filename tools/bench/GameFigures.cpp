@@ -135,7 +135,7 @@ void measureTrackLengths(GameBench& bench, const Extent& extent) {
     // The short track takes some 15 s to ride. They are ridden in turns, the one first and then the other, so that
     // both meet the same load of the machine; each turn gives a ratio, and the middle one counts.
     constexpr int kTurns = 5;
-    const double seconds = extent.quick ? kQuickSeconds : 3;
+    constexpr double kTurnSeconds = 3;
     const ScratchFolder folder;
     const auto shortTrack = bakeTrack(extent, kShort, folder.path());
     const auto longTrack = bakeTrack(extent, kLong, folder.path());
@@ -149,10 +149,11 @@ void measureTrackLengths(GameBench& bench, const Extent& extent) {
         UndrawnRace shortRace;
         UndrawnRace longRace;
         const bool shortFirst = turn % 2 == 0;
-        failure = rideUndrawn(bench, seconds, shortFirst ? shortRace : longRace, shortFirst ? *shortTrack : *longTrack);
+        failure =
+            rideUndrawn(bench, kTurnSeconds, shortFirst ? shortRace : longRace, shortFirst ? *shortTrack : *longTrack);
         if (!failure)
-            failure =
-                rideUndrawn(bench, seconds, shortFirst ? longRace : shortRace, shortFirst ? *longTrack : *shortTrack);
+            failure = rideUndrawn(bench, kTurnSeconds, shortFirst ? longRace : shortRace,
+                                  shortFirst ? *longTrack : *shortTrack);
         if (!failure)
             ratios.push_back(median(longRace.frames) / median(shortRace.frames));
     }
