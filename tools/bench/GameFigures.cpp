@@ -133,7 +133,7 @@ void measureTrackLengths(GameBench& bench, const Extent& extent) {
     constexpr double kShort = 20'000;
     constexpr double kLong = 200'000;
     // The short track takes some 15 s to ride. They are ridden in turns, the one first and then the other, so that
-    // both meet the same load of the machine; each turn gives a ratio, and the middle one counts.
+    // both meet the same load of the machine; each turn gives a ratio, and their median counts.
     constexpr int kTurns = 5;
     constexpr double kTurnSeconds = 3;
     const ScratchFolder folder;
