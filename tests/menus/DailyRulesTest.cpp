@@ -87,5 +87,56 @@ TEST_F(DailyRules, EveryDayOfTheCycleHasARewardOfKnownItems) {
     }
 }
 
+TEST_F(DailyRules, ANewDateBringsTheResetAndTheNextSignInOnce) {
+    const struct {
+        const char* last; ///< The day's reset and sign-in.
+        const char* now;
+        bool newDay;
+        const char* olderSaveWritten = nullptr; ///< A save of before the whole dates, written then.
+    } cases[] = {
+        {"2026-01-15T08:00:00", "2026-01-15T23:59:59", false},
+        {"2026-01-15T23:59:59", "2026-01-16T00:00:01", true},
+        {"2026-01-15T08:00:00", "2026-02-15T08:00:00", true},
+        {"2026-01-15T08:00:00", "2027-01-15T08:00:00", true},
+        {"2026-02-15T08:00:00", "2026-01-15T08:00:00", true},
+        {"2026-01-15T08:00:00", "2026-01-15T20:00:00", false, "2026-01-15T09:00:00"},
+        {"2026-01-15T08:00:00", "2026-01-16T08:00:00", true, "2026-01-15T09:00:00"},
+        {"2026-01-15T08:00:00", "2026-02-15T08:00:00", true, "2026-01-20T09:00:00"},
+        {"2026-01-31T08:00:00", "2026-03-31T20:00:00", true, "2026-03-01T09:00:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &c - cases);
+        host_.setDate(c.last);
+        states().setDay(0);
+        states().setSignDay(0);
+        restartGame();
+        const int signedDays = states().getSignCount();
+        KvDailySignInfo& day = *app().getSignInfoByCode(signedDays + 1);
+        ASSERT_TRUE(isDueToday(day));
+        signIn(day);
+        states().setCurRefreshCount(1);
+        if (c.olderSaveWritten) {
+            states().setLastResetTime(0);
+            states().setLastSignTime(0);
+            host_.setDate(c.olderSaveWritten);
+        }
+        ASSERT_TRUE(states().FlushGameData());
+        app().setIsSystemDown(true);
+        restartEngine();
+
+        host_.setDate(c.now);
+        startGame();
+        const auto nextDayIsDue = [&] { return isDueToday(*app().getSignInfoByCode(signedDays + 2)); };
+        EXPECT_EQ(states().getCurRefreshCount() == 0, c.newDay);
+        EXPECT_EQ(nextDayIsDue(), c.newDay);
+
+        // Another start on the same day changes neither.
+        states().setCurRefreshCount(1);
+        restartGame();
+        EXPECT_EQ(states().getCurRefreshCount(), 1);
+        EXPECT_EQ(nextDayIsDue(), c.newDay);
+    }
+}
+
 } // namespace
 } // namespace cliffhop

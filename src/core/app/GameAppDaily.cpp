@@ -45,10 +45,11 @@ void markUnfinished(auto& records) {
 } // namespace
 
 bool GameApp::getIsTimeChanged() {
-    const int today = DateTime().day();
-    if (states_->getDay() == today)
+    if (happenedToday(states_->getDay(), states_->getLastResetTime()))
         return false;
-    states_->setDay(today);
+    const DateTime today;
+    states_->setDay(today.day());
+    states_->setLastResetTime(today.seconds());
     return true;
 }
 
@@ -111,7 +112,7 @@ void GameApp::resetSignInfo() {
 }
 
 bool GameApp::checkSignTime() const {
-    return states_->getSignDay() != DateTime().day();
+    return !happenedToday(states_->getSignDay(), states_->getLastSignTime());
 }
 
 bool GameApp::check7DaysGift() const {

@@ -24,4 +24,21 @@ bool DateTime::isSameDate(const DateTime& other) const {
            local_.tm_year == other.local_.tm_year;
 }
 
+Timestamp lastDayOfMonthUpTo(int dayOfMonth, Timestamp upTo) {
+    const DateTime last(upTo);
+    if (last.day() == dayOfMonth)
+        return upTo;
+    constexpr int kDaysBack = 62; // Every day of a month, the 31st included, comes again within that.
+    for (int back = 1; back <= kDaysBack; ++back) {
+        std::tm date = last.local();
+        date.tm_mday -= back;
+        date.tm_hour = 12; // Far from the hours that a change of summer time skips.
+        date.tm_min = date.tm_sec = 0;
+        date.tm_isdst = -1;
+        if (const DateTime earlier(date); earlier.day() == dayOfMonth)
+            return earlier.seconds();
+    }
+    return 0;
+}
+
 } // namespace cliffhop

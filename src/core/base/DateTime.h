@@ -36,4 +36,8 @@ private:
     std::tm local_{};
 };
 
+/// A time on the latest date, up to that of `upTo`, that is that day of its month; 0 when no such date lies within two
+/// months before.
+Timestamp lastDayOfMonthUpTo(int dayOfMonth, Timestamp upTo);
+
 } // namespace cliffhop

@@ -28,6 +28,9 @@ public:
     using KeyValueDocument::setIntegerForKey;
     using KeyValueDocument::setStringForKey;
 
+    /// When the save that was opened had been written, or 0 when there was none.
+    Timestamp openedSaveTime() const { return openedFileTime(); }
+
     /// Opens the save or, failing that, its backup; what cannot be read is deleted. False when a damaged backup
     /// leaves only an empty document.
     bool openDataFile();

@@ -17,12 +17,15 @@ bool GameDataOperate::openFileWithAppID(const std::string& path, const std::stri
 bool GameDataOperate::openXMLFile(const std::string& path) {
     const bool opened = parse(unpackZip(path, password_).value_or(""));
     savedText_ = print();
+    const auto written = opened ? lastEntryDate(path) : std::nullopt;
+    openedFileTime_ = written ? DateTime(*written).seconds() : 0;
     return opened;
 }
 
 void GameDataOperate::createDefaultXMLDoc() {
     clear();
     savedText_ = print();
+    openedFileTime_ = 0;
 }
 
 bool GameDataOperate::saveFileTo(const std::string& path) {

@@ -1,6 +1,7 @@
 // A key-value document that is kept in a password-protected zip archive.
 #pragma once
 
+#include "core/base/DateTime.h"
 #include "kit/base/KeyValueDocument.h"
 
 namespace cliffhop {
@@ -19,11 +20,14 @@ public:
     [[nodiscard]] bool flush();
     /// Whether the document differs from what was last opened or saved.
     bool hasChanges() const { return print() != savedText_; }
+    /// When the file that was opened had been written, or 0 for a new document.
+    Timestamp openedFileTime() const { return openedFileTime_; }
 
 private:
     std::string path_;
     std::string password_;
     std::string savedText_ = print();
+    Timestamp openedFileTime_ = 0;
 };
 
 } // namespace cliffhop

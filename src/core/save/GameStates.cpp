@@ -110,6 +110,9 @@ void GameStates::forEachScalar(Visitor visit) {
     visit("last_7days_dt", sevenDayGiftTime_);
     visit("cur_7days", sevenDayGifts_);
     visit("is_showactiveDlg", showEventGift_);
+    // The whole dates of the daily reset and of the sign-in, beside their days of the month above.
+    visit("update_time", resetTime_);
+    visit("sign_time", signTime_);
 }
 
 GameStates::GameStates() {
@@ -118,7 +121,33 @@ GameStates::GameStates() {
 
 void GameStates::UpdateGameData() {
     forEachScalar([](const char* key, auto& field) { load(key, field); });
+    keepCountsInRange();
+    dateOlderDailyDays();
     readNetGameRecords();
+}
+
+/// A count is read back as the game keeps it: what spending leaves never goes below 0, and the setters' limits hold.
+void GameStates::keepCountsInRange() {
+    coins_ = std::max<int>(coins_, 0);
+    jewels_ = std::max<int>(jewels_, 0);
+    sevenDayGifts_ = std::max(sevenDayGifts_, 0);
+    setCurGas(gas_);
+    setCurActived(activeness_);
+    setCurIntegral(integral_);
+    setCurChalegeCount(challengesLeft_);
+}
+
+/// A save of an older version keeps only the day of the month of the last daily reset and of the last sign-in. Each
+/// took place at the latest on the day the save was written, so it is dated to the last such day of the month up to
+/// then: a save of today with today's day of the month counts as reset and signed today, and any older one as not.
+void GameStates::dateOlderDailyDays() {
+    const Timestamp savedAt = saveStore().openedSaveTime();
+    const auto date = [savedAt](int day, Timestamp& time) {
+        if (!isDatedDay(day, time))
+            time = savedAt == 0 ? 0 : lastDayOfMonthUpTo(day, savedAt);
+    };
+    date(resetDay_, resetTime_);
+    date(signDay_, signTime_);
 }
 
 bool GameStates::FlushGameData() {
@@ -129,6 +158,15 @@ bool GameStates::FlushGameData() {
     forEachScalar([](const char* key, const auto& field) { store(key, field); });
     saveRecordGroups();
     return saveStore().saveDataFile();
+}
+
+bool isDatedDay(int dayOfMonth, Timestamp time) {
+    return time != 0 && DateTime(time).day() == dayOfMonth;
+}
+
+bool happenedToday(int dayOfMonth, Timestamp time) {
+    const DateTime today;
+    return isDatedDay(dayOfMonth, time) ? DateTime(time).isSameDate(today) : dayOfMonth == today.day();
 }
 
 void GameStates::setCurGas(int value) {

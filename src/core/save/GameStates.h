@@ -184,6 +184,9 @@ public:
     /// The day of the month of the last daily reset.
     int getDay() const { return resetDay_; }
     void setDay(int value) { resetDay_ = value; }
+    /// The time of the last daily reset, on the day of getDay(); see happenedToday().
+    Timestamp getLastResetTime() const { return resetTime_; }
+    void setLastResetTime(Timestamp value) { resetTime_ = value; }
     /// Kept within 0 to 100.
     int getCurActived() const { return activeness_; }
     void setCurActived(int value);
@@ -203,6 +206,9 @@ public:
     /// The day of the month of the last sign-in.
     int getSignDay() const { return signDay_; }
     void setSignDay(int value) { signDay_ = value; }
+    /// The time of the last sign-in, on the day of getSignDay(); see happenedToday().
+    Timestamp getLastSignTime() const { return signTime_; }
+    void setLastSignTime(Timestamp value) { signTime_ = value; }
     int getCur7Days() const { return sevenDayGifts_; }
     void setCur7Days(int value) { sevenDayGifts_ = value; }
     Timestamp getLast7DaysTime() const { return sevenDayGiftTime_; }
@@ -262,6 +268,8 @@ private:
     /// Calls visit(key, field) for each scalar key, in the order of the save.
     template <class Visitor>
     void forEachScalar(Visitor visit);
+    void keepCountsInRange();
+    void dateOlderDailyDays();
 
     void saveRecordGroups();
     void readStageDatas();
@@ -346,6 +354,8 @@ private:
     MyInt challengeGames_ = 10;
     MyInt signCount_ = 0;
     MyInt signDay_ = 0;
+    Timestamp resetTime_ = 0;
+    Timestamp signTime_ = 0;
     int sevenDayGifts_ = 0;
     Timestamp sevenDayGiftTime_ = 0;
     MyInt weekCardDays_ = 0;
@@ -373,5 +383,12 @@ private:
 };
 
 GameStates& states();
+
+/// Whether `time` falls on that day of the month. A save of an older version keeps only the day, and so a time of 0
+/// or of another day.
+bool isDatedDay(int dayOfMonth, Timestamp time);
+/// Whether a daily event of which the save keeps the day of the month and the time took place today: by the whole date
+/// when the time falls on that day, else by the day of the month alone.
+bool happenedToday(int dayOfMonth, Timestamp time);
 
 } // namespace cliffhop

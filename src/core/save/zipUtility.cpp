@@ -291,4 +291,27 @@ std::optional<std::string> unpackZip(const std::string& path, const std::string&
     return zip.unzipOpenFile(path, password) ? zip.unzipFileToMemory() : std::nullopt;
 }
 
+std::optional<std::tm> lastEntryDate(const std::string& path) {
+    const unzFile zip = unzOpen64(path.c_str());
+    if (!zip)
+        return std::nullopt;
+    std::optional<std::tm> date;
+    for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            break;
+        const tm_unz& written = info.tmu_date;
+        date = std::tm{};
+        date->tm_sec = static_cast<int>(written.tm_sec);
+        date->tm_min = static_cast<int>(written.tm_min);
+        date->tm_hour = static_cast<int>(written.tm_hour);
+        date->tm_mday = static_cast<int>(written.tm_mday);
+        date->tm_mon = static_cast<int>(written.tm_mon);
+        date->tm_year = static_cast<int>(written.tm_year) - 1900;
+        date->tm_isdst = -1;
+    }
+    unzClose(zip);
+    return date;
+}
+
 } // namespace cliffhop

@@ -5,6 +5,7 @@
 #include "kit/base/Namespace.h"
 
 #include <cstddef>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,5 +47,7 @@ private:
 [[nodiscard]] bool packZip(const std::string& path, std::string_view data, const std::string& password = {});
 /// The contents of such an archive.
 [[nodiscard]] std::optional<std::string> unpackZip(const std::string& path, const std::string& password = {});
+/// When the last entry of an archive was written, by the local clock of its writer.
+std::optional<std::tm> lastEntryDate(const std::string& path);
 
 } // namespace cliffhop

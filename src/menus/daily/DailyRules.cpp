@@ -53,7 +53,9 @@ bool isDueToday(const KvDailySignInfo& day) {
 void signIn(KvDailySignInfo& day) {
     day.setIsFinished(1);
     states().setSignCount(states().getSignCount() + 1);
-    states().setSignDay(DateTime().day());
+    const DateTime today;
+    states().setSignDay(today.day());
+    states().setLastSignTime(today.seconds());
     states().updaDailyMissionState(DailyTask::SignIn);
     states().addItemByCmd(day.award);
 }

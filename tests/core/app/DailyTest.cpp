@@ -83,7 +83,7 @@ TEST_F(Daily, ADrawOffersDifferentTypesAndEndsTheActiveChallenge) {
     EXPECT_EQ(tables().currentChallenges.size(), 2u);
 }
 
-TEST_F(Daily, TheResetComesWithAStartOnAnotherDayOfTheMonth) {
+TEST_F(Daily, TheResetComesWithAStartOnAnotherDate) {
     const auto progress = [] {
         return std::vector<int>{states().getCurActived(),
                                 states().getCurIntegral(),
@@ -112,10 +112,10 @@ TEST_F(Daily, TheResetComesWithAStartOnAnotherDayOfTheMonth) {
     tables().tournaments[0].setCurSchedule(2);
     const auto played = progress();
 
-    host_.setDate("2026-02-15T08:00:00");
+    host_.setDate("2026-01-15T23:59:59");
     restartGame();
     EXPECT_EQ(progress(), played);
-    host_.setDate("2026-02-16T00:00:01");
+    host_.setDate("2026-02-15T08:00:00");
     restartGame();
     EXPECT_EQ(progress(), fresh);
 }

@@ -168,6 +168,22 @@ TEST_F(Save, OddValuesFallBackAndUnknownRecordsAreSkipped) {
     EXPECT_FALSE(tables().riders[0].isLocked() || tables().motors[0].isLocked());
 }
 
+TEST_F(Save, CountsAreReadWithinTheLimitsThatTheGameKeeps) {
+    startWith(
+        "<money>-5</money><diamond>-3</diamond><cur_gas>-2</cur_gas><cur_7days>-4</cur_7days>"
+        "<cur_actived>150</cur_actived><cur_integral>-1</cur_integral><cur_challengeCount>9</cur_challengeCount>");
+    const auto counts = [] {
+        const GameStates& player = states();
+        return std::vector{player.getMoney(),          player.getDiamond(),    player.getCurGas(),
+                           player.getCur7Days(),       player.getCurActived(), player.getCurIntegral(),
+                           player.getCurChalegeCount()};
+    };
+    EXPECT_EQ(counts(), (std::vector{0, 0, 0, 0, 100, 0, 5}));
+    restartGame();
+    EXPECT_THAT(documentIn("mdt.xml"), HasSubstr("<money>0<"));
+    EXPECT_EQ(counts(), (std::vector{0, 0, 0, 0, 100, 0, 5}));
+}
+
 TEST_F(Save, AnOlderDataVersionDropsTheMissionProgress) {
     startWith("<fixed_code>0</fixed_code><dailyMission>2,2</dailyMission><money>7</money>");
     EXPECT_EQ(tables().dailyMissions[0].getCurSchedule(), 0);
