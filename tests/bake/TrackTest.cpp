@@ -77,12 +77,12 @@ TEST(Track, MistakesAreReportedWithTheirLine) {
 TEST(Track, StraightGroundIsOneEdgeAndFixturesStandOnLaterGround) {
     const Track track = compile("world name=canyon\nnitro at=2000 height=50\nflat length=400\nflat length=600\n"
                                 "slope length=2000 rise=400\nflat length=500");
-    const auto first = [&](ObjectType type) { return *std::ranges::find(track.objects, type, &Object::type); };
-    const double floor = first(ObjectType::Start).position.y - 80;
-    EXPECT_NEAR(first(ObjectType::Nitro).position.y, floor + 200 + 50, 1.5);
+    const auto first = [&](moTypes type) { return *std::ranges::find(track.objects, type, &Object::type); };
+    const double floor = first(moTypes::StartPoint).position.y - 80;
+    EXPECT_NEAR(first(moTypes::Nitro).position.y, floor + 200 + 50, 1.5);
 
     const auto ground = std::ranges::find_if(track.objects, [](const Object& object) {
-        return object.type == ObjectType::GroundChain && object.points.front().x == 0;
+        return object.type == moTypes::GroundEdges && object.points.front().x == 0;
     });
     ASSERT_NE(ground, track.objects.end());
     EXPECT_GT(ground->points[1].x, 1800);
@@ -98,7 +98,7 @@ struct Usage {
         for (const Object& object : track.objects) {
             types.insert(static_cast<int>(object.type));
             grounds.insert(static_cast<int>(object.number("gnd_type")));
-            if (object.type == ObjectType::Joint)
+            if (object.type == moTypes::Joint)
                 joints.insert(static_cast<int>(object.number("j_type")));
             for (const auto& [name, target] : commandsOf(object))
                 commands.insert(name);
@@ -136,7 +136,7 @@ TEST(Track, ATriggerIsNeverCreatedBeforeWhatItCommands) {
 TEST(Track, NoShippedFillCrossesItself) {
     for (const fs::path& file : filesBelow(kContent / "tracks", ".track")) {
         for (const Object& object : compileTrackFile(file, kContent).objects) {
-            if (object.type == ObjectType::TexturedPolygon) {
+            if (object.type == moTypes::TexturedPolygon) {
                 EXPECT_FALSE(crossesItself(object.points)) << file << " at x = " << object.bounds.low.x;
             }
         }

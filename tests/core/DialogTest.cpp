@@ -131,7 +131,9 @@ TEST_F(DialogTest, ManyPopUpsTakeTurnsInsideTheWindow) {
         dialog_->showPopupInfoStr(0, count);
 
     std::set<const Node*> seen;
-    while (!shown("common_popbg.png").empty()) {
+    constexpr double kDeadline = 60;
+    for (double waited = 0; !shown("common_popbg.png").empty(); waited += 0.5) {
+        ASSERT_LT(waited, kDeadline) << "pop-ups are still shown";
         std::set<float> heights;
         for (const Node* bubble : shown("common_popbg.png")) {
             if (bubble->opacity() < 255)

@@ -1,11 +1,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "support/Deadline.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -30,13 +30,18 @@ protected:
         return audio().openDevice();
     }
 
-    /// Whether there is sound in a second of output, once what was already mixed has passed.
+    /// Whether there is sound in a second of output, once what was already mixed has passed. The device writes in
+    /// real time; one that stops writing fails the test.
     bool isHeard() const {
         constexpr std::size_t kSecond = 44100 * 4;
+        constexpr double kDeadline = 20;
         const std::size_t from = folder_.read("heard").size() + kSecond / 2;
         std::string heard;
-        while ((heard = folder_.read("heard")).size() < from + kSecond)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!support::waitFor([&] { return (heard = folder_.read("heard")).size() >= from + kSecond; }, kDeadline)) {
+            ADD_FAILURE() << "the sound device wrote " << heard.size() << " bytes, not " << from + kSecond
+                          << ", within " << kDeadline << " s";
+            return false;
+        }
         return heard.substr(from, kSecond).find_first_not_of('\0') != std::string::npos;
     }
 };

@@ -32,6 +32,7 @@
 #include "race/results/StageRules.h"
 #include "race/results/WheelRules.h"
 #include "support/CoreTest.h"
+#include "support/Seed.h"
 #include "support/ShippedPlan.h"
 
 #include <fmt/core.h>
@@ -57,7 +58,7 @@ constexpr int kGarageDays = 70;
 class CareerEconomy : public support::CoreTest, public testing::WithParamInterface<int> {
 protected:
     CareerEconomy() {
-        srand48(GetParam());
+        srand48(support::testSeed(static_cast<unsigned>(GetParam())));
         app().setGameMode(GameMode::Career);
     }
 

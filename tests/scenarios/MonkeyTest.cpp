@@ -4,13 +4,14 @@
 #include "core/save/GameStates.h"
 #include "core/tables/GameTables.h"
 #include "support/Scenario.h"
+#include "support/Seed.h"
 
 namespace cliffhop {
 namespace {
 
 class Monkey : public support::Scenario, public testing::WithParamInterface<unsigned> {
 protected:
-    Options options() const { return {.date = "2026-03-02T10:00:00", .seed = GetParam()}; }
+    Options options() const { return {.date = "2026-03-02T10:00:00", .seed = support::testSeed(GetParam())}; }
 };
 
 /// Half the career won, money to spend, every second motorbike and rider bought, and a few levels up.

@@ -1,9 +1,12 @@
 #include "Harness.h"
 
 #include "server/Settings.h"
+#include "support/Deadline.h"
+#include "support/Seed.h"
 
 #include <fmt/core.h>
 #include <mutex>
+#include <poll.h>
 #include <random>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,6 +17,9 @@ namespace server::test {
 namespace {
 
 using namespace testing;
+
+/// Seconds within which the program prints its first line, or ends when it is told to or must.
+constexpr double kDeadline = 30;
 
 /// The real program, up to the first line that it prints.
 class Process {
@@ -33,8 +39,20 @@ public:
         EXPECT_EQ(posix_spawn(&id_, argv[0], &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         close(output_[1]);
-        for (char letter = 0; read(output_[0], &letter, 1) == 1 && letter != '\n';)
-            firstLine += letter;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kDeadline);
+        pollfd output{.fd = output_[0], .events = POLLIN, .revents = 0};
+        for (char letter = 0; letter != '\n';) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || poll(&output, 1, static_cast<int>(left.count())) != 1) {
+                ADD_FAILURE() << "the program printed no line within " << kDeadline << " s";
+                break;
+            }
+            if (read(output_[0], &letter, 1) != 1)
+                break;
+            if (letter != '\n')
+                firstLine += letter;
+        }
     }
 
     ~Process() {
@@ -45,10 +63,14 @@ public:
 
     /// Sends the signal, if there is one, and returns the exit code.
     int end(int signal = 0) {
-        int status = 0;
-        if (id_ <= 0 || kill(id_, signal) != 0 || waitpid(std::exchange(id_, 0), &status, 0) < 0)
+        if (id_ <= 0 || kill(id_, signal) != 0)
             return -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const std::optional<int> status = support::reapWithin(std::exchange(id_, 0), kDeadline);
+        if (!status) {
+            ADD_FAILURE() << "the program was still running " << kDeadline << " s after signal " << signal;
+            return -1;
+        }
+        return WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
     }
 
     int port() const { return std::stoi(firstLine.substr(firstLine.rfind(':') + 1)); }
@@ -122,9 +144,10 @@ TEST_F(Program, SixtyFourPlayersThroughKillsNeitherJoinAGameTwiceNorLoseWhatWasA
     std::atomic<int> finished = 0;
     std::atomic<bool> stop = false;
 
+    const unsigned seed = support::testSeed(0);
     const auto play = [&](int self) {
         const Player& me = players[self];
-        std::mt19937 random(self);
+        std::mt19937 random(seed + static_cast<unsigned>(self));
         for (int round = 0; !stop; ++round) {
             // A request that gets no reply waits a little, or the outage would be over before it.
             const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };

@@ -1,5 +1,7 @@
 #include "support/LoopbackServer.h"
 
+#include "support/Deadline.h"
+
 #include <httplib.h>
 
 #include <condition_variable>
@@ -72,8 +74,11 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
         throw std::runtime_error("cannot listen on loopback");
     state.thread = std::thread([&state] { state.server.listen_after_bind(); });
     // A stop() that came before this would be lost.
-    while (!state.server.is_running())
-        std::this_thread::yield();
+    if (!waitFor([&state] { return state.server.is_running(); }, 10)) {
+        state.server.stop();
+        state.thread.join();
+        throw std::runtime_error("the loopback server did not start listening within 10 s");
+    }
 }
 
 LoopbackServer::~LoopbackServer() {

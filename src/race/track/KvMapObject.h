@@ -8,6 +8,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "kit/base/Namespace.h"
+#include "race/track/TrackObjectTypes.h"
 
 #include <string>
 #include <string_view>
@@ -19,26 +20,6 @@ namespace cliffhop {
 
 class KvMapObject;
 class TrackFields;
-
-enum class moTypes {
-    StartPoint = 1,
-    FinishPoint = 2,
-    Image = 3,
-    Animation = 4,
-    TexturedRect = 5,
-    TexturedPolygon = 6,
-    GroundEdges = 7,
-    GroundBox = 8,
-    GroundPolygon = 9,
-    BoxWidget = 10,
-    CircleWidget = 11,
-    PolygonWidget = 12,
-    Bridge = 13,
-    Rope = 14,
-    Joint = 16,
-    Trigger = 17,
-    Nitro = 18,
-};
 
 /// How an object reaches its track.
 class KvMapObjectDelegate {

@@ -3,6 +3,8 @@
 #include "core/save/zipUtility.h"
 #include "engine/files/Files.h"
 #include "kit/base/Deployment.h"
+#include "support/Deadline.h"
+#include "support/Seed.h"
 
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -11,12 +13,16 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 namespace cliffhop {
 namespace {
 
 using testing::HasSubstr;
+
+/// Seconds within which a copy of the game saves, or ends once killed.
+constexpr double kFlushDeadline = 20;
 
 class Save : public support::SmallGame {
 protected:
@@ -58,9 +64,8 @@ protected:
             setrlimit(RLIMIT_FSIZE, &limit);
             _exit(states().FlushGameData() ? kSaved : kRefused);
         }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const std::optional<int> status = support::reapWithin(child, kFlushDeadline);
+        return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
     }
 };
 
@@ -258,7 +263,7 @@ int killsToTry() {
 }
 
 TEST_F(Save, KilledAtRandomMomentsWhileSavingTheNextStartHasTheLastSaveOrTheOneBefore) {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = support::testSeed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> microseconds(0, 40'000);
@@ -283,9 +288,9 @@ TEST_F(Save, KilledAtRandomMomentsWhileSavingTheNextStartHasTheLastSaveOrTheOneB
         close(acknowledged[1]);
         usleep(microseconds(random));
         kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving copy stopped by itself in round " << round;
+        const std::optional<int> status = support::reapWithin(child, kFlushDeadline);
+        ASSERT_TRUE(status) << "the saving copy outlived its kill in round " << round;
+        ASSERT_TRUE(WIFSIGNALED(*status)) << "the saving copy stopped by itself in round " << round;
 
         int last = saved;
         for (int coins = 0; read(acknowledged[0], &coins, sizeof coins) == sizeof coins;)

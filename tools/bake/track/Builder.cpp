@@ -53,12 +53,12 @@ bool Builder::isReserved(double from, double to) const {
     return std::ranges::any_of(reserved_, [=](Range range) { return from < range.high && to > range.low; });
 }
 
-Object& Builder::add(ObjectType type, Point position, Bounds bounds, Depth depth) {
+Object& Builder::add(moTypes type, Point position, Bounds bounds, Depth depth) {
     objects_.push_back({.type = type, .position = position, .bounds = bounds, .depth = depth});
     return objects_.back();
 }
 
-Object& Builder::add(ObjectType type, Points points, Depth depth) {
+Object& Builder::add(moTypes type, Points points, Depth depth) {
     Object& object = add(type, {}, Bounds::of(points), depth);
     object.points = std::move(points);
     return object;
@@ -71,7 +71,7 @@ int Builder::idOf(Object& object) {
 }
 
 Object& Builder::image(const std::string& picture, Point centre, Depth depth, double angle, double scale) {
-    Object& object = add(ObjectType::Image, centre, Bounds::around(centre, kPictureRadius), depth);
+    Object& object = add(moTypes::Image, centre, Bounds::around(centre, kPictureRadius), depth);
     if (angle != 0)
         object.set("rotate", -angle);
     if (scale != 1)
@@ -80,7 +80,7 @@ Object& Builder::image(const std::string& picture, Point centre, Depth depth, do
 }
 
 Object& Builder::animation(const std::string& prefix, int frames, double frameTime, Point centre, Depth depth) {
-    return add(ObjectType::Animation, centre, Bounds::around(centre, kPictureRadius), depth)
+    return add(moTypes::Animation, centre, Bounds::around(centre, kPictureRadius), depth)
         .set("aniprefix", prefix)
         .set("frmcount", frames)
         .set("frmdpf", frameTime);
@@ -101,7 +101,7 @@ void Builder::truss(Point from, Point to) {
 }
 
 void Builder::fill(const std::string& texture, Points outline, Depth depth) {
-    add(ObjectType::TexturedPolygon, std::move(outline), depth).set("imgname", texture + ".png");
+    add(moTypes::TexturedPolygon, std::move(outline), depth).set("imgname", texture + ".png");
 }
 
 void Builder::strip(Point from, Point to, const Surface& surface) {
@@ -120,11 +120,11 @@ void Builder::strip(Point from, Point to, const Surface& surface) {
     }
 }
 
-Object& Builder::solid(ObjectType type, Points points, GroundType groundType, double friction) {
+Object& Builder::solid(moTypes type, Points points, GroundType groundType, double friction) {
     return add(type, std::move(points)).set("gnd_type", groundType).set("friction", friction);
 }
 
-Object& Builder::widget(ObjectType type, const std::string& picture, Point centre, double radius, double density,
+Object& Builder::widget(moTypes type, const std::string& picture, Point centre, double radius, double density,
                         double angle) {
     return add(type, centre, Bounds::around(centre, radius))
         .set("imgname", picture + ".png")
@@ -134,18 +134,18 @@ Object& Builder::widget(ObjectType type, const std::string& picture, Point centr
 }
 
 Object& Builder::box(const std::string& picture, Point centre, Point size, double density, double angle) {
-    return widget(ObjectType::BoxWidget, picture, centre, length(size) / 2, density, angle)
+    return widget(moTypes::BoxWidget, picture, centre, length(size) / 2, density, angle)
         .set("item_width", size.x)
         .set("item_height", size.y);
 }
 
 Object& Builder::circle(const std::string& picture, Point centre, double radius, double density) {
-    return widget(ObjectType::CircleWidget, picture, centre, radius, density, 0).set("item_radius", radius);
+    return widget(moTypes::CircleWidget, picture, centre, radius, density, 0).set("item_radius", radius);
 }
 
 Object& Builder::polygon(const std::string& picture, Point centre, Points outline, double density, double angle) {
     const double radius = length(std::ranges::max(outline, {}, length));
-    Object& object = widget(ObjectType::PolygonWidget, picture, centre, radius, density, angle);
+    Object& object = widget(moTypes::PolygonWidget, picture, centre, radius, density, angle);
     object.points = std::move(outline);
     return object;
 }
@@ -164,7 +164,7 @@ void Builder::moveAlong(Object& widget, const std::vector<Stop>& path) {
 }
 
 Object& Builder::join(JointType type, Object& widget, Point anchor, Object* other) {
-    Object& joint = add(ObjectType::Joint, anchor, widget.bounds).set("j_type", static_cast<int>(type));
+    Object& joint = add(moTypes::Joint, anchor, widget.bounds).set("j_type", static_cast<int>(type));
     if (other)
         joint.set("a_side", idOf(*other)).set("a_side_ap", localTo(*other, anchor));
     return joint.set("b_side", idOf(widget)).set("b_side_ap", localTo(widget, anchor));
@@ -174,7 +174,7 @@ void Builder::rope(Point from, Object& widget, Point anchor) {
     constexpr double kLink = 28;
     const double span = length(anchor - from);
     const double links = std::ceil(span / kLink);
-    add(ObjectType::Rope, {from, anchor}, Depth::Ropes)
+    add(moTypes::Rope, {from, anchor}, Depth::Ropes)
         .set("imgname", "part_rope.png")
         .set("seg_count", links)
         .set("seg_width", span / links)
@@ -186,7 +186,7 @@ void Builder::rope(Point from, Object& widget, Point anchor) {
 
 Object& Builder::trigger(double x, const std::string& onTrigger, const std::string& onReset) {
     const Point foot = onGround(x);
-    Object& object = add(ObjectType::Trigger, {foot - Point{0, 400}, foot + Point{60, 2000}});
+    Object& object = add(moTypes::Trigger, {foot - Point{0, 400}, foot + Point{60, 2000}});
     idOf(object); // Race records name the triggers that fired.
     if (!onReset.empty())
         object.set("on_reset_cmd", onReset);

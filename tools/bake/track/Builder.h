@@ -48,9 +48,9 @@ public:
     void reserve(double from, double to) { reserved_.push_back({from, to}); }
     bool isReserved(double from, double to) const;
 
-    Object& add(ObjectType type, Point position, Bounds bounds, Depth depth = Depth::Bodies);
+    Object& add(moTypes type, Point position, Bounds bounds, Depth depth = Depth::Bodies);
     /// An object whose points are track coordinates.
-    Object& add(ObjectType type, Points points, Depth depth = Depth::Bodies);
+    Object& add(moTypes type, Points points, Depth depth = Depth::Bodies);
     /// The object's id, which it gets when first asked for.
     int idOf(Object& object);
 
@@ -63,7 +63,7 @@ public:
     /// The surface strip along one edge.
     void strip(Point from, Point to, const Surface& surface);
 
-    Object& solid(ObjectType type, Points points, GroundType groundType, double friction = 1);
+    Object& solid(moTypes type, Points points, GroundType groundType, double friction = 1);
     Object& box(const std::string& picture, Point centre, Point size, double density, double angle = 0);
     Object& circle(const std::string& picture, Point centre, double radius, double density);
     Object& polygon(const std::string& picture, Point centre, Points outline, double density, double angle = 0);
@@ -77,8 +77,7 @@ public:
     Object& trigger(double x, const std::string& onTrigger, const std::string& onReset = {});
 
 private:
-    Object& widget(ObjectType type, const std::string& picture, Point centre, double radius, double density,
-                   double angle);
+    Object& widget(moTypes type, const std::string& picture, Point centre, double radius, double density, double angle);
 
     const World& world_;
     const Ground* survey_;

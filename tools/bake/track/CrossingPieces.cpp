@@ -21,8 +21,8 @@ void addPool(Builder& builder, Point from, Point to) {
     constexpr double kDepth = 70;
     constexpr double kWave = 128;
     const Points corners{from - Point{40, 10}, to + Point{40, kDepth}};
-    builder.add(ObjectType::TexturedRectangle, corners, Depth::Pool).set("imgname", builder.world().own("liquid.png"));
-    builder.solid(ObjectType::GroundBox, {from, to + Point{0, kDepth - 20}}, GroundType::Hazard);
+    builder.add(moTypes::TexturedRect, corners, Depth::Pool).set("imgname", builder.world().own("liquid.png"));
+    builder.solid(moTypes::GroundBox, {from, to + Point{0, kDepth - 20}}, GroundType::Hazard);
     const double span = corners[1].x - corners[0].x;
     const double waves = std::ceil(span / kWave);
     const double scale = span / waves / kWave;
@@ -69,7 +69,7 @@ void bridge(Builder& builder, const Piece& piece) {
     const double rise = piece.number("rise", {-span / 4, span / 4}, 0);
     const auto [near, far] = dig(builder, piece, std::sqrt(span * span - rise * rise) + 2 * kPlay, rise - kStepOff);
     const Points ends{near + Point{kPlay, -kPlank.y / 2}, far - Point{kPlay, kPlank.y / 2 - kStepOff}};
-    builder.add(ObjectType::Bridge, ends)
+    builder.add(moTypes::Bridge, ends)
         .set("seg_offset", Point{-kTightening / 2 / std::max(planks, 12), 0})
         .set("imgname", "part_plank.png")
         .set("seg_count", planks)
@@ -107,7 +107,7 @@ void trestle(Builder& builder, const Piece& piece) {
     for (Point& point : road)
         point = point + near;
 
-    builder.solid(ObjectType::GroundChain, road, GroundType::Smoke);
+    builder.solid(moTypes::GroundEdges, road, GroundType::Smoke);
     for (size_t i = 1; i < road.size(); ++i) {
         const double angle = heading(road[i] - road[i - 1]);
         const Point centre = between(road[i - 1], road[i], 0.5) - turned({0, kGirderDepth / 2}, angle);

@@ -27,7 +27,7 @@ void scatterOnContact(Builder& builder, const std::vector<Object*>& things) {
 void nitro(Builder& builder, const Piece& piece) {
     const Point place = builder.placeOf(piece) + Point{0, piece.number("height", {20, 1500}, 40)};
     // Race records name the bottles that were taken.
-    builder.idOf(builder.add(ObjectType::Nitro, place, Bounds::around(place, 40), Depth::Pickups));
+    builder.idOf(builder.add(moTypes::Nitro, place, Bounds::around(place, 40), Depth::Pickups));
 }
 
 void sign(Builder& builder, const Piece& piece) {
@@ -103,7 +103,7 @@ void kicker(Builder& builder, const Piece& piece) {
     const double scale = piece.number("scale", {0.5, 2}, 1);
     const double angle = builder.slopeAt(foot.x + kSize.x * scale / 2);
     const auto corner = [&](double x, double y) { return foot + turned(Point{x, y} * scale, angle); };
-    builder.solid(ObjectType::GroundPolygon, {corner(-6, -2), corner(kSize.x, -2), corner(kSize.x, kSize.y)},
+    builder.solid(moTypes::GroundPolygon, {corner(-6, -2), corner(kSize.x, -2), corner(kSize.x, kSize.y)},
                   GroundType::Smoke);
     builder.image("part_kicker", corner(kSize.x / 2, kSize.y / 2), Depth::Supports, angle, scale);
     builder.reserve(foot.x, foot.x + kSize.x * scale);
@@ -113,7 +113,7 @@ void ledge(Builder& builder, const Piece& piece) {
     constexpr Point kGirder{128, 24};
     const Point left = builder.placeOf(piece) + Point{0, piece.number("height", {40, 1500})};
     const int count = piece.whole("count", {1, 24}, 4);
-    builder.solid(ObjectType::GroundBox, {left - Point{0, kGirder.y}, left + Point{count * kGirder.x, 0}},
+    builder.solid(moTypes::GroundBox, {left - Point{0, kGirder.y}, left + Point{count * kGirder.x, 0}},
                   GroundType::Smoke);
     for (int i = 0; i < count; ++i) {
         const Point centre = left + Point{(i + 0.5) * kGirder.x, -kGirder.y / 2};
@@ -176,7 +176,7 @@ void tunnel(Builder& builder, const Piece& piece) {
         const bool isRoof = rock[i].x < rock[i - 1].x;
         builder.strip(rock[i], rock[i - 1], isRoof ? *builder.world().surface : kCliff);
     }
-    builder.solid(ObjectType::GroundChain, rock, builder.world().surface->type);
+    builder.solid(moTypes::GroundEdges, rock, builder.world().surface->type);
     for (size_t i = 0; i < ceiling.size(); ++i) {
         if (i == 0 || i + 1 == ceiling.size())
             builder.truss(floor[i], ceiling[i] + Point{0, 10});
@@ -211,7 +211,7 @@ void addSpikes(Builder& builder, Point from, Point to) {
     }
     tips.insert(tips.begin(), builder.onGround(from.x + kMargin));
     tips.push_back(builder.onGround(to.x - kMargin));
-    builder.solid(ObjectType::GroundChain, tips, GroundType::Hazard);
+    builder.solid(moTypes::GroundEdges, tips, GroundType::Hazard);
 }
 
 } // namespace bake::track

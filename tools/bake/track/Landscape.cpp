@@ -19,7 +19,7 @@ void addSolidGround(Builder& builder, const Ground& ground) {
         chain.push_back(vertices[i].at);
         if (i + 1 < vertices.size() && vertices[i + 1].surface == &surface && chain.back().x - chain[0].x < kChunk)
             continue;
-        builder.solid(ObjectType::GroundChain, chain, surface.type, surface.friction).bounds.low.x -= kSolidLead;
+        builder.solid(moTypes::GroundEdges, chain, surface.type, surface.friction).bounds.low.x -= kSolidLead;
         chain = {vertices[i].at};
     }
 }

@@ -121,8 +121,7 @@ void mine(Builder& builder, const Piece& piece) {
 void burner(Builder& builder, const Piece& piece) {
     const Point foot = builder.placeOf(piece);
     Object& flame = builder.animation("part_flame_", 4, 0.07, foot + Point{0, 84}, Depth::Hazards);
-    Object& heat =
-        builder.solid(ObjectType::GroundBox, {foot - Point{16, 0}, foot + Point{16, 140}}, GroundType::Hazard);
+    Object& heat = builder.solid(moTypes::GroundBox, {foot - Point{16, 0}, foot + Point{16, 140}}, GroundType::Hazard);
     builder.image("part_burner", foot - Point{0, 12}, Depth::Fittings);
     const std::string delay = numberText(piece.number("delay", {0, 5}, 0.3));
     addSwitch(builder, triggerPlace(piece, foot.x, 700),

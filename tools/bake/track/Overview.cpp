@@ -120,17 +120,17 @@ private:
         const std::string picture = object.text("imgname");
         const Points& points = object.points;
         switch (object.type) {
-        case ObjectType::Animation: return sprite(object.text("aniprefix") + "0.png", object);
-        case ObjectType::Nitro: return sprite("play_icon_nitrogen.png", object);
-        case ObjectType::TexturedPolygon: return fill(picture, points);
-        case ObjectType::TexturedRectangle:
+        case moTypes::Animation: return sprite(object.text("aniprefix") + "0.png", object);
+        case moTypes::Nitro: return sprite("play_icon_nitrogen.png", object);
+        case moTypes::TexturedPolygon: return fill(picture, points);
+        case moTypes::TexturedRect:
             return fill(picture, {points[0], {points[1].x, points[0].y}, points[1], {points[0].x, points[1].y}});
-        case ObjectType::Bridge:
-        case ObjectType::Rope:
+        case moTypes::Bridge:
+        case moTypes::Rope:
             for (int i = 0, count = static_cast<int>(object.number("seg_count")); i < count; ++i)
                 sprite(picture, between(points[0], points[1], (i + 0.5) / count), heading(points[1] - points[0]), 1);
             return;
-        case ObjectType::Trigger: return dashedLine(points[0], {points[0].x, points[1].y});
+        case moTypes::Trigger: return dashedLine(points[0], {points[0].x, points[1].y});
         default:
             if (!picture.empty())
                 sprite(picture, object);

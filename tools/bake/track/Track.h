@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bake/track/Point.h"
+#include "race/track/TrackObjectTypes.h"
 
 #include <string>
 #include <string_view>
@@ -9,25 +10,8 @@
 
 namespace bake::track {
 
-enum class ObjectType {
-    Start = 1,
-    Finish = 2,
-    Image = 3,
-    Animation = 4,
-    TexturedRectangle = 5,
-    TexturedPolygon = 6,
-    GroundChain = 7,
-    GroundBox = 8,
-    GroundPolygon = 9,
-    BoxWidget = 10,
-    CircleWidget = 11,
-    PolygonWidget = 12,
-    Bridge = 13,
-    Rope = 14,
-    Joint = 16,
-    Trigger = 17,
-    Nitro = 18,
-};
+/// The codes that the game reads.
+using cliffhop::moTypes;
 
 /// What the tyres throw up; a hazard blows the motorbike up.
 enum class GroundType { Plain = 0, Smoke = 1, Grit = 2, Grass = 3, Snow = 4, Hazard = 5 };
@@ -63,7 +47,7 @@ struct Bounds {
 };
 
 struct Object {
-    ObjectType type;
+    moTypes type;
     Point position;
     Bounds bounds; ///< The creation lead is added when the file is written.
     Depth depth = Depth::Bodies;

@@ -63,7 +63,7 @@ void addArch(Builder& builder, Point foot, std::string_view picture) {
 
 void buildCourse(Builder& builder, std::span<const Piece> pieces) {
     const Point start = builder.cursor() + Point{kStartX, 0};
-    builder.add(ObjectType::Start, start + Point{0, kStartHeight}, Bounds::around(start, 0));
+    builder.add(moTypes::StartPoint, start + Point{0, kStartHeight}, Bounds::around(start, 0));
     addArch(builder, start, "start");
     builder.lineBy({kRunUp, 0});
 
@@ -73,7 +73,7 @@ void buildCourse(Builder& builder, std::span<const Piece> pieces) {
     builder.setSurface(*builder.world().surface);
     builder.lineBy({kRunIn, 0});
     const Point finish = builder.cursor();
-    builder.add(ObjectType::Finish, finish, Bounds::around(finish, 0));
+    builder.add(moTypes::FinishPoint, finish, Bounds::around(finish, 0));
     addArch(builder, finish, "finish");
     builder.lineBy({std::ceil(finish.x + kRunOut) - finish.x, 0});
 }
@@ -82,7 +82,7 @@ void buildCourse(Builder& builder, std::span<const Piece> pieces) {
 void addEndWalls(Builder& builder, const Ground& ground) {
     for (double x : {20.0, ground.end().x - 20}) {
         const Point foot{x, ground.heightAt(x)};
-        builder.solid(ObjectType::GroundChain, {foot, foot + Point{0, kHeadroom}}, GroundType::Plain, 0);
+        builder.solid(moTypes::GroundEdges, {foot, foot + Point{0, kHeadroom}}, GroundType::Plain, 0);
     }
 }
 
