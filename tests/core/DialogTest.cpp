@@ -1,3 +1,4 @@
+#include "core/app/GameApp.h"
 #include "core/dialogs/KvCommonDlgs.h"
 #include "core/dialogs/KvTextInputDlg.h"
 #include "core/dialogs/KvToastView.h"
@@ -185,6 +186,17 @@ TEST_F(DialogTest, TheTextInputKeepsToItsLengthAndAnswersAfterClosing) {
     runSeconds(1);
     EXPECT_THAT(answers_, ElementsAre("1 Abcdefg"));
     EXPECT_EQ(input().textSink(), nullptr);
+}
+
+TEST_F(DialogTest, TheTextInputTakesOnlyTheCharactersThatItsOwnerKeeps) {
+    input_->acceptsCharacter = GameApp::isNameCharacter;
+    input_->showInputDlg("Name");
+    tap(placeOf("dialog_input_blank_bg.png"));
+    input().postText("Zoë Li, 李7 ab9xyz");
+    runFrames(1);
+    EXPECT_EQ(shown("ZoLi7ab9").size(), 1u) << "the ninth letter is refused too";
+    EXPECT_EQ(input_->getInputedText(), "ZoLi7ab9");
+    EXPECT_EQ(GameApp::checkPlayerName(input_->getInputedText()), "ZoLi7ab9");
 }
 
 TEST_F(DialogTest, AToastGoesByItself) {

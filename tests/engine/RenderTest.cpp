@@ -266,6 +266,19 @@ TEST_F(RenderTest, AnOutlineDoesNotCoverThePreviousLetter) {
     expectPixels({{{5, 10}, kInk}, {{18, 10}, kWhite}, {{22, 10}, kInk}, {{27, 10}, kWhite}, {{40, 10}, kInk}});
 }
 
+TEST_F(RenderTest, ALabelWithoutItsOutlineDrawsTheLettersAloneInItsColour) {
+    constexpr Color kInk{32, 24, 58};
+    stripes("font.png", {kInk, kWhite, kInk});
+    const std::string font = folder_.write("font.fnt", "common lineHeight=20\npage id=0 file=\"font.png\"\n"
+                                                       "char id=73 x=0 y=0 width=30 height=20 xadvance=15\n");
+    auto label = make<BitmapLabel>(font, "II");
+    label->setOutlined(false);
+    label->setColor(kRed);
+    showCanvas().add(label)->setAnchor(anchor::kBottomLeft);
+
+    expectPixels({{{5, 10}, kBlack}, {{18, 10}, kRed}, {{22, 10}, kBlack}, {{27, 10}, kRed}, {{40, 10}, kBlack}});
+}
+
 TEST_F(RenderTest, ParticlesStayWhereTheyWereBornUnlessTheyFollow) {
     Scene& scene = showCanvas();
     ParticleConfig config{.texture = stripes("red.png", {kRed}), .count = 1, .life = {10}, .endColor = {{1, 1, 1, 1}}};

@@ -37,8 +37,10 @@ TEST_F(MainMenu, KeepsTheChosenRiderMotorbikeAndName) {
     for (int letter = 0; letter < 8; ++letter)
         play("key backspace press");
     play(R"(
-        type "Mo! 77"
+        type "Mo! 77 李é"
+        until Mo77
         tap dialog_btn_ok
+        gone dialog_input_blank_bg
         until Mo77
     )");
 

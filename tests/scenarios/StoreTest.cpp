@@ -92,14 +92,15 @@ TEST_F(Store, OutlivesTheCounterThatOpenedItAndIsForgottenWithItsScene) {
 
 TEST_F(Store, RedeemsACodeAndConfirmsIt) {
     server_.reply("/exchange", R"({"image": "0,500|10,3"})");
-    enterCode("A&method=2");
+    // The field takes only what a code is made of.
+    enterCode(R"("A&method=2 ü-Code_01")");
     play(R"(until "x3")");
 
     ASSERT_EQ(exchanges().size(), 2u);
     for (int i : {0, 1}) {
         auto query = exchanges()[std::size_t(i)].query;
         EXPECT_EQ(query["method"], std::to_string(i + 1));
-        EXPECT_EQ(query["code"], "A&method=2");
+        EXPECT_EQ(query["code"], "Amethod2-Code_01");
         EXPECT_NE(query["appId"], "");
     }
     play("wait 3");

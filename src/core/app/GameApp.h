@@ -115,6 +115,8 @@ public:
 
     /// At most eight ASCII letters and digits; "Player" when there are none.
     static std::string checkPlayerName(std::string_view name);
+    /// An ASCII letter or digit: what a name keeps.
+    static bool isNameCharacter(char32_t character);
 
     /// Makes a new player of the current one, and saves.
     void initGameDefaultDatas();

@@ -16,10 +16,6 @@ namespace {
 constexpr int kNewPlayerGas = 30;
 constexpr int kNewPlayerNitro = 3;
 
-bool isAsciiLetterOrDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 void lockAllButTheFirstStage(GameTables& tables) {
     for (KvMapData& map : tables.maps) {
         const bool firstMap = map.getMapID() == 1;
@@ -93,8 +89,13 @@ bool GameApp::getPseRandomProp(float percent, int id) {
 
 std::string GameApp::checkPlayerName(std::string_view name) {
     std::string kept(name.substr(0, 16));
-    std::erase_if(kept, [](char c) { return !isAsciiLetterOrDigit(c); });
+    std::erase_if(kept, [](char c) { return !isNameCharacter(static_cast<unsigned char>(c)); });
     return kept.empty() ? "Player" : kept.substr(0, 8);
+}
+
+bool GameApp::isNameCharacter(char32_t character) {
+    return (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z') ||
+           (character >= 'a' && character <= 'z');
 }
 
 void GameApp::initGameDefaultDatas() {

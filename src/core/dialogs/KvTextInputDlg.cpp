@@ -122,6 +122,8 @@ bool KvTextInputDlg::onInserting(std::string_view text) {
         return true;
     if (field_->characterCount() >= maxInputLen)
         return false;
+    if (acceptsCharacter && !acceptsCharacter(decodeUtf8(text).front()))
+        return false;
 
     const Vec2 target = field_->position() + Vec2{field_->width() / 2, 0};
     Node& copy = *panel().add(flyingText(text, {.scale = 2, .color = {226, 121, 7}}), target + Vec2{0, 30});

@@ -41,6 +41,8 @@ public:
 
     int curDlgResult = kClosed;
     int maxInputLen = 8;
+    /// The characters that the field takes, so that it shows only what its owner will keep. Null takes all.
+    bool (*acceptsCharacter)(char32_t character) = nullptr;
 
 private:
     void buildField(Node& box);

@@ -133,8 +133,11 @@ void KvLoadingScene::buildRider() {
 void KvLoadingScene::buildTip() {
     Node& box = *add(sprite("load_tip_box.png"), {width() / 2, 100}, 9);
     const std::string tip = StringTable::getInstance().getRandomString();
-    box.add(labelIn(tr("font_tips"), tip, {.color = {116, 70, 0}}), box.size().center() + Vec2{0, 10})
-        ->setBox({800, 120}, HAlign::Center, VAlign::Center);
+    auto text = labelIn(tr("font_black28_1"), tip, {.color = {116, 70, 0}});
+    text->setBox({800, 120}, HAlign::Center, VAlign::Center);
+    // Dark on the pale box, where the font's outline would clog the letters.
+    text->setOutlined(false);
+    box.add(text, box.size().center() + Vec2{0, 10});
 }
 
 void KvLoadingScene::loadRaceSheets() {

@@ -47,8 +47,10 @@ void BitmapLabel::draw(Renderer& renderer, const DrawState& state) const {
     if (layout_.glyphs.empty())
         return;
     const Transform transform = renderer.snapped(state.transform);
-    Paint paint{&font_->texture(), color(), state.alpha};
+    Paint paint{.texture = &font_->texture(), .color = color(), .alpha = state.alpha, .brightOnly = !outlined_};
     renderer.drawQuads(layout_.glyphs, transform, paint);
+    if (!outlined_)
+        return;
     // Gives each letter back what its neighbour's outline has covered of it. On faded text that would show.
     constexpr float kNearlySolid = 0.9f;
     if (state.alpha > kNearlySolid) {

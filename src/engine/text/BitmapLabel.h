@@ -24,6 +24,8 @@ public:
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
     /// For a label without a box: a wider text shrinks to this width.
     void setMaxWidth(float width);
+    /// Without its outline a font's letters are drawn alone, in the label's colour: for dark text on a pale ground.
+    void setOutlined(bool outlined) { outlined_ = outlined; }
 
     const TextLayout& layout() const { return layout_; }
     std::string_view caption() const override { return text_; }
@@ -38,6 +40,7 @@ private:
     std::string text_;
     TextFormat format_;
     TextLayout layout_;
+    bool outlined_ = true;
 };
 
 } // namespace engine

@@ -35,6 +35,7 @@ KvStoreScene::KvStoreScene() : ModalPanel(kShade) {
 
     input_ = add(KvTextInputDlg::create(this), 101);
     input_->maxInputLen = kLongestExchangeCode;
+    input_->acceptsCharacter = isExchangeCodeCharacter;
     dialog_ = add(KvCommonDlgs::create(), 200);
     ShowStoreScene();
 }

@@ -53,6 +53,7 @@ KvMultiGame::KvMultiGame() {
     updateGameDiffs();
 
     nameInput_ = add(KvTextInputDlg::create(this), kTextInputDepth);
+    nameInput_->acceptsCharacter = GameApp::isNameCharacter;
     nameInput_->setDefaultText(states().getNetPlayerName());
 
     setCurPage(app().getMultiGameDefPage() == 1 ? Page::Join : Page::Create, 0);
