@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -30,7 +31,8 @@ void drop(int socket) {
 }
 
 bool isNamed(std::string_view text, std::string_view name) {
-    return std::ranges::equal(text, name, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+    return std::ranges::equal(text, name,
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 std::string_view trimmed(std::string_view text) {
