@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include "server/Settings.h"
+#include "server/http/Arrivals.h"
 #include "server/http/Routes.h"
 #include "server/seed/Seeding.h"
 #include "server/store/Database.h"
@@ -53,13 +54,13 @@ std::filesystem::path databaseIn(const std::filesystem::path& folder) {
 class Server::Running {
 public:
     explicit Running(const Options& options)
-        : host(options.host), database_(databaseIn(options.dataFolder), options.clock) {
+        : host(options.host),
+          database_(databaseIn(options.dataFolder), options.clock),
+          http_(kWorkers, options.timeToArrive) {
         if (!options.seedAssets.empty())
             seed(database_, options.seedAssets);
 
-        http_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
         http_.set_tcp_nodelay(true);
-        http_.set_keep_alive_max_count(1); // An idle connection would hold a worker.
         guardRequests(http_);
         routeRacing(http_, database_, options.keys.checksum);
         routeRecords(http_, database_, options.keys.upload);
@@ -83,7 +84,7 @@ public:
 
 private:
     Database database_;
-    httplib::Server http_;
+    ArrivingServer http_;
     std::atomic<bool> ended_ = false;
     std::jthread thread_;
 };

@@ -2,6 +2,7 @@
 // and promotions. It serves from its own threads for as long as it exists. docs/server.md tells how to run one.
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -14,6 +15,9 @@ using Clock = std::function<std::time_t()>;
 
 constexpr std::time_t kSecondsToConfirm = 2 * 60;     ///< After a join; then the game is open again.
 constexpr std::time_t kSecondsToFinish = 2 * 60 * 60; ///< After the confirmation; then the challenger forfeits.
+/// A request, headers and body, must have arrived this long after its connection was accepted, or the connection is
+/// dropped. The game gives up on a request after as long.
+constexpr std::chrono::seconds kTimeToArrive{20};
 
 struct Keys {
     std::string checksum;
@@ -27,6 +31,7 @@ struct Options {
     int port = 0;           ///< 0 takes a free one.
     std::string seedAssets; ///< The game's assets folder, if its ghost records are to become opponents and challenges.
     Clock clock = [] { return std::time(nullptr); };
+    std::chrono::milliseconds timeToArrive = kTimeToArrive;
 };
 
 class Server {

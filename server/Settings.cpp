@@ -15,8 +15,14 @@ void Settings::load(const std::string& path) {
             throw std::runtime_error(path + ": " + key + " must be a text");
         return file[key].value<std::string>();
     };
-    keys.checksum = text("checksum_key").value_or(keys.checksum);
-    keys.upload = text("upload_key").value_or(keys.upload);
+    const auto key = [&](const std::string& name, std::size_t length) {
+        const std::optional<std::string> value = text(name);
+        if (value && value->size() != length)
+            throw std::runtime_error(path + ": " + name + " must be " + std::to_string(length) + " bytes long");
+        return value;
+    };
+    keys.checksum = key("checksum_key", kChecksumKeyLength).value_or(keys.checksum);
+    keys.upload = key("upload_key", kUploadKeyLength).value_or(keys.upload);
     if (const std::optional<std::string> url = text("service_url")) {
         const std::optional<Address> address = parseAddress(*url);
         if (!address)
@@ -45,7 +51,7 @@ bool isLoopback(const std::string& host) {
 }
 
 bool isShippedKey(std::string_view key) {
-    return key.starts_with("cliffhop-local-");
+    return key.starts_with("loopback");
 }
 
 } // namespace server

@@ -14,11 +14,16 @@ struct Address {
     int port = 0;
 };
 
+/// The bytes of each key, as every game counts them.
+constexpr std::size_t kChecksumKeyLength = 8;
+constexpr std::size_t kUploadKeyLength = 16;
+
 struct Settings {
     Keys keys;
     Address service;
 
-    /// Takes over the values that the file sets. Throws if it is unreadable or one of them is unusable.
+    /// Takes over the values that the file sets. Throws if it is unreadable or one of them is unusable, a key of
+    /// another length included.
     void load(const std::string& path);
 };
 

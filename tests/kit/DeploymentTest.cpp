@@ -29,5 +29,23 @@ TEST(Deployment, AFaultIsNamedByItsLineShowsNoKeyAndChangesNothing) {
     EXPECT_TRUE(Deployment().load(folder.path("absent.toml")));
 }
 
+TEST(Deployment, TakesKeysOnlyOfTheLengthsThatTheServiceCounts) {
+    const support::TempFolder folder;
+    const std::pair<std::string, std::string> refused[] = {
+        {"checksum_key = 'seven!!'", "a.toml:1: checksum_key must be 8 bytes long"},
+        {"checksum_key = 'nine byte'", "a.toml:1: checksum_key must be 8 bytes long"},
+        {"upload_key = 'fifteen chars..'", "a.toml:1: upload_key must be 16 bytes long"},
+        {"upload_key = ''", "a.toml:1: upload_key must be 16 bytes long"},
+    };
+    for (const auto& [line, fault] : refused)
+        EXPECT_THAT(Deployment().load(folder.write("a.toml", line)).value_or(""), testing::EndsWith(fault)) << line;
+
+    Deployment settings;
+    EXPECT_EQ(settings.load(folder.write("a.toml", "checksum_key = '8 bytes!'\nupload_key = 'sixteen chars...'")),
+              std::nullopt);
+    EXPECT_EQ(settings.checksumKey, "8 bytes!");
+    EXPECT_EQ(settings.uploadKey, "sixteen chars...");
+}
+
 } // namespace
 } // namespace cliffhop

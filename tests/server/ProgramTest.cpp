@@ -249,11 +249,26 @@ TEST_F(Program, StaysOnLoopbackWhileEitherShippedKeyIsInUse) {
 }
 
 TEST_F(Program, ReportsBadSettingsWithoutQuotingThem) {
-    for (const char* text : {"upload_key = secret", "upload_key = ['secret']", "service_url = 'secret'"}) {
+    for (const char* text :
+         {"upload_key = secret", "upload_key = ['secret']", "service_url = 'secret'", "checksum_key = 'secret'"}) {
         folder.write("bad.toml", text);
         Process process({"--settings", folder.path / "bad.toml", "--data", folder.path, "--port=0"});
         ASSERT_THAT(process.firstLine, AllOf(HasSubstr("bad.toml"), Not(HasSubstr("secret"))));
         EXPECT_EQ(process.end(), 1);
+    }
+}
+
+TEST_F(Program, TakesKeysOnlyOfTheLengthsThatEveryGameCounts) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"checksum_key = 'seven!!'", "bad.toml: checksum_key must be 8 bytes long"},
+        {"upload_key = 'fifteen chars..'", "bad.toml: upload_key must be 16 bytes long"},
+        {"upload_key = 'seventeen chars..'", "bad.toml: upload_key must be 16 bytes long"},
+    };
+    for (const auto& [line, fault] : refused) {
+        folder.write("bad.toml", line);
+        EXPECT_THAT([&] { Settings().load(folder.path / "bad.toml"); },
+                    ThrowsMessage<std::runtime_error>(EndsWith(fault)))
+            << line;
     }
 }
 

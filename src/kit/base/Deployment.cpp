@@ -14,14 +14,15 @@ namespace {
 struct Setting {
     std::string_view key;
     std::string Deployment::*field;
+    std::size_t length = 0; ///< The bytes that a key must have, as the service counts them.
 
     bool isUrl() const { return key.ends_with("_url"); }
 };
 
 constexpr Setting kSettings[] = {
     {"app_id", &Deployment::appId},
-    {"checksum_key", &Deployment::checksumKey},
-    {"upload_key", &Deployment::uploadKey},
+    {"checksum_key", &Deployment::checksumKey, 8},
+    {"upload_key", &Deployment::uploadKey, 16},
     {"service_url", &Deployment::serviceUrl},
     {"upload_url", &Deployment::uploadUrl},
     {"download_url", &Deployment::downloadUrl},
@@ -44,6 +45,8 @@ std::optional<std::string> assign(Deployment& target, std::string_view key, cons
         return fmt::format("{} must be a text in quotes", key);
     if (setting->field == &Deployment::appId && value->empty())
         return fmt::format("{} must not be empty", key);
+    if (setting->length > 0 && value->size() != setting->length)
+        return fmt::format("{} must be {} bytes long", key, setting->length);
     if (setting->isUrl()) {
         if (!value->starts_with("http://") && !value->starts_with("https://"))
             return fmt::format("{} must start with http:// or https://", key);

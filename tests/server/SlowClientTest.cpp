@@ -1,0 +1,111 @@
+#include "Harness.h"
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace server::test {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+class Connection {
+public:
+    explicit Connection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    Connection(Connection&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+    ~Connection() {
+        if (socket_ >= 0)
+            close(socket_);
+    }
+
+    void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// True once the server has closed its side.
+    bool isDropped(std::chrono::milliseconds wait = 0ms) const {
+        pollfd watched{.fd = socket_, .events = POLLIN};
+        if (poll(&watched, 1, static_cast<int>(wait.count())) <= 0)
+            return false;
+        char byte = 0;
+        return recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
+    }
+
+    /// What arrives until `end` has arrived, the server closes or ten seconds pass.
+    std::string receive(std::string_view end = "") const {
+        std::string bytes;
+        const auto deadline = Clock::now() + 10s;
+        while (end.empty() || !bytes.ends_with(end)) {
+            pollfd watched{.fd = socket_, .events = POLLIN};
+            char byte = 0;
+            if (Clock::now() > deadline || poll(&watched, 1, 100) < 0 ||
+                (watched.revents && recv(socket_, &byte, 1, 0) <= 0))
+                break;
+            if (watched.revents)
+                bytes += byte;
+        }
+        return bytes;
+    }
+
+private:
+    int socket_;
+};
+
+TEST(SlowClients, HoldNoWorkerAndAreDroppedWhenTheirRequestIsLate) {
+    const ScratchFolder folder;
+    const Server running({.dataFolder = folder.path, .keys = kKeys, .timeToArrive = 5s});
+
+    // Each sends a byte of a header that never ends, ten times a second, for no longer than the test may take.
+    std::vector<Connection> slow;
+    for (int count = 0; count < 64; ++count)
+        slow.emplace_back(running.port());
+    std::jthread trickle([&slow](const std::stop_token& stop) {
+        for (const auto& connection : slow)
+            connection.send("POST /api/networkracing/gamelist HTTP/1.1\r\nX-Slow: ");
+        for (const auto end = Clock::now() + 30s; !stop.stop_requested() && Clock::now() < end;) {
+            for (const auto& connection : slow)
+                connection.send("a");
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    std::this_thread::sleep_for(500ms);
+
+    const auto asked = Clock::now();
+    httplib::Client client("127.0.0.1", running.port());
+    client.set_read_timeout(10);
+    const httplib::Result answer = client.Get("/pebblecup/record/absent");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 404);
+    EXPECT_LT(Clock::now() - asked, 2s) << "the answer waited for the slow clients";
+    EXPECT_FALSE(slow.front().isDropped()) << "dropped before its time was up";
+
+    const auto waitUntil = asked + 15s;
+    const auto dropped = std::ranges::count_if(slow, [&](const Connection& connection) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(waitUntil - Clock::now());
+        return connection.isDropped(std::max(left, 0ms));
+    });
+    EXPECT_EQ(dropped, 64);
+}
+
+TEST(SlowClients, AClientThatAsksToContinueGetsItsAnswer) {
+    const ScratchFolder folder;
+    const Server running({.dataFolder = folder.path, .keys = kKeys});
+    const Connection connection(running.port());
+    connection.send("POST /v2/pebblecup/record/absent HTTP/1.1\r\nHost: here\r\nContent-Length: 5\r\n"
+                    "Expect: 100-continue\r\n\r\n");
+    EXPECT_EQ(connection.receive("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    connection.send("short");
+    EXPECT_THAT(connection.receive(), StartsWith("HTTP/1.1 403"));
+}
+
+} // namespace
+} // namespace server::test
