@@ -174,8 +174,8 @@ void KvPlayScene::showMultiGameResultDlg(float own, float opponent) {
         content.add(currencyIcon(Currency::Coins), {-10, -50});
         content.add(label(std::to_string(amount), {.anchor = anchor::kLeft, .color = {255, 255, 211}}), {24, -50});
     }
-    if (runUnsent_)
-        content.add(label(tr("mg_txt_run_unsent"), {.scale = 0.6f, .maxWidth = 520}), {0, -95});
+    if (runUnsent_) // Under the button, where the panel has room for two lines.
+        content.add(label(tr("mg_txt_run_unsent"), {.scale = 0.7f, .maxWidth = 560}), {0, -215});
 }
 
 } // namespace cliffhop
