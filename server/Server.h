@@ -14,8 +14,7 @@ using Clock = std::function<std::time_t()>;
 
 constexpr std::time_t kSecondsToConfirm = 2 * 60;     ///< After a join; then the game is open again.
 constexpr std::time_t kSecondsToFinish = 2 * 60 * 60; ///< After the confirmation; then the challenger forfeits.
-constexpr std::time_t kSecondsToUpload =
-    60; ///< After a challenger's time; then his race is settled without its record.
+constexpr std::time_t kSecondsToUpload = 60;          ///< After a challenger's time; then it counts without his record.
 
 struct Keys {
     std::string checksum;
