@@ -128,10 +128,8 @@ void KvRaceMsgScene::addOutcome(GameRow& row, const KvMultiGameRecord& game) {
     row.add(sprite(frameOf(game.result), {.scale = 0.9f}), {kResultColumn, 42});
     row.add(label(formatText("%d-%d-%d", game.year, game.month, game.day), {.scale = 0.6f}), {kResultColumn, 16});
     addOpponent(row, game);
-    if (!game.ownFileId.empty() || !game.opponentFileId.empty()) {
-        row.addButton("mg_btn_replayrace", kButtonsColumn - kButtonOffset, game.gameId,
-                      [this](int gameId) { onClickReplayRace(gameId); });
-    }
+    row.addButton("mg_btn_replayrace", kButtonsColumn - kButtonOffset, game.gameId,
+                  [this](int gameId) { onClickReplayRace(gameId); });
     row.addButton("mg_btn_removemsg", kButtonsColumn + kButtonOffset, game.gameId,
                   [this](int gameId) { onClickRemoveMsg(gameId); });
 }
