@@ -15,6 +15,7 @@ using Clock = std::function<std::time_t()>;
 
 constexpr std::time_t kSecondsToConfirm = 2 * 60;     ///< After a join; then the game is open again.
 constexpr std::time_t kSecondsToFinish = 2 * 60 * 60; ///< After the confirmation; then the challenger forfeits.
+constexpr std::time_t kSecondsToUpload = 60;          ///< After a challenger's time; then it counts without his record.
 /// A request, headers and body, must have arrived this long after its connection was accepted, or the connection is
 /// dropped. The game gives up on a request after as long.
 constexpr std::chrono::seconds kTimeToArrive{20};

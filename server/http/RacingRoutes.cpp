@@ -1,5 +1,6 @@
 // The web service of challenges and tournaments: signed JSON in, {"err_code", "data"} out.
 #include "server/Refusal.h"
+#include "server/Server.h"
 #include "server/http/Json.h"
 #include "server/http/Routes.h"
 #include "server/http/Signatures.h"
@@ -120,20 +121,25 @@ Json gameList(const Call& call) {
     return Json::array(rows);
 }
 
-Json resultOf(const Game& game) {
+/// A challenger's record id reaches the creator only once the record is stored, so that nobody can upload under it
+/// but the challenger. His race waits that long to be settled, or until its upload is past due.
+Json resultOf(Transaction& db, const Game& game) {
     const challenges::Side& challenger = game.challenger;
+    const bool finished = game.status == challenges::Status::Finished;
+    const bool stored = finished && records::isUploaded(db, challenger.file);
+    const bool uploadDue = finished && !stored && db.now() < game.updated + kSecondsToUpload;
+    const challenges::Status status = uploadDue ? challenges::Status::Racing : game.status;
     return Json::object({
         {"game_id", game.id},
         {"bet", game.terms.bet},
         {"creater_score", game.creator.score.value_or(0)},
         {"challenger_score", challenger.score.value_or(0)},
-        {"status", static_cast<int>(game.status)},
+        {"status", static_cast<int>(status)},
         {"challenger_image", challenger.profile.image},
         {"challenger_name", challenger.profile.name},
         {"challenger_level", challenger.profile.level},
         {"challenger_driver", challenger.info.empty() ? 0 : numbersIn(challenger.info).front()},
-        // Whoever knows the id can upload under it, so the creator learns it only when the race is over.
-        {"challenger_file", game.status == challenges::Status::Finished ? challenger.file : ""},
+        {"challenger_file", stored ? challenger.file : ""},
         {"update_time", timeText(game.updated)},
     });
 }
@@ -144,7 +150,7 @@ Json queryResult(const Call& call) {
     for (const int id : numbersIn(call.in.text("game_ids", kLongestIdList))) {
         const std::optional<Game> game = seen.insert(id).second ? challenges::find(call.db, id) : std::nullopt;
         if (game && (game->creator.player == call.player || game->challenger.player == call.player))
-            rows.push_back(resultOf(*game));
+            rows.push_back(resultOf(call.db, *game));
     }
     return Json::array(rows);
 }

@@ -57,6 +57,15 @@ protected:
         play("tap dialog_btn_ok\ngone dialog_btn_ok");
     }
 
+    /// Watches the latest settled game, of which only `rider`'s run was stored.
+    void watchAlone(const std::string& rider, const std::string& missing) {
+        enter("message");
+        play("tap mg_btn_replayrace\ngone mg_top_bg\nuntil play_film_frame\nwait 1");
+        EXPECT_TRUE(sees(rider));
+        EXPECT_FALSE(sees(missing));
+        play("until rp_btn_backtohome 200\ntap rp_btn_backtohome\nuntil ms_multi_icon_join");
+    }
+
     void replayAndDelete(const std::string& opponent) {
         enter("message");
         play("tap mg_btn_replayrace");
@@ -149,6 +158,7 @@ TEST_F(Multiplayer, AJoinerWhoNeverFinishesForfeits) {
     play("wait 2");
     EXPECT_EQ(states().getMoney(), kPurse + kBet);
     EXPECT_FALSE(sees("Bob")) << "announced once";
+    watchAlone(tr("mg_txt_youname"), "Bob");
 }
 
 TEST_F(Multiplayer, TheFiltersNarrowTheList) {
@@ -235,9 +245,32 @@ TEST_P(MultiplayerTrouble, JoiningCostsOnlyGasUntilTheRaceBegins) {
     EXPECT_TRUE(states().netGameRecords().empty());
 }
 
+TEST_P(MultiplayerTrouble, AJoinedRaceCountsByItsTimesThoughItsRecordIsLost) {
+    bobFindsAChallenge("ride slowly");
+    breakAt(kUploadPath, GetParam());
+    play("tap mg_btn_challenge\nride well\nuntil mplay_result_win 45");
+    EXPECT_TRUE(sees(tr("mg_txt_run_unsent")));
+    EXPECT_EQ(states().getMoney(), kPurse + kBet);
+    mend(kUploadPath);
+    app().setIsSystemDown(true); // The game and the win are saved before they are announced.
+    restartAtMenu();
+    EXPECT_EQ(states().getMoney(), kPurse + kBet);
+    ASSERT_EQ(states().netGameRecords().size(), 1u);
+    EXPECT_EQ(states().netGameRecords()[0]->result, GameOutcome::Victory);
+    watchAlone("Ann", tr("mg_txt_youname"));
+
+    playAs("Ann");
+    serverTime_ += server::kSecondsToUpload;
+    restartAtMenu();
+    play("until \"Bob\"\ntap ms_btn_viewrpt\nuntil mg_txt_race_failed");
+    EXPECT_EQ(states().getMoney(), kPurse - kBet);
+    play("key back press\nuntil ms_top_bar");
+    watchAlone(tr("mg_txt_youname"), "Bob");
+}
+
 TEST_P(MultiplayerTrouble, AResultWaitsForABetterDay) {
     bobFindsAChallenge();
-    fail({kUploadPath, "mg_txt_upload_failed"}, "tap mg_btn_challenge\nride slowly");
+    play("tap mg_btn_challenge\nride slowly\nuntil mplay_result_lose");
 
     breakAt(kServicePath + "queryresult", GetParam());
     playAs("Ann");
@@ -249,8 +282,6 @@ TEST_P(MultiplayerTrouble, AResultWaitsForABetterDay) {
     EXPECT_EQ(states().getMoney(), kPurse + kBet);
 
     fail({kDownloadPath, "mg_txt_network_error"}, "tap mg_btn_replayrace");
-    play("tap mg_btn_replayrace"); // Bob's race never arrived.
-    dismiss("mg_txt_network_error");
 }
 
 const char* const kFaultNames[] = {"Down", "Slow", "Nonsense"};

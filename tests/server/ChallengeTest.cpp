@@ -111,6 +111,33 @@ TEST_F(Challenge, IsFreedByAJoinThatIsDeclinedOrNotConfirmedInTime) {
     EXPECT_TRUE(bob.join(game).ok());
 }
 
+TEST_F(Challenge, ShowsItsCreatorTheChallengersRecordOnlyOnceNobodyElseCanUploadIt) {
+    for (const bool bobUploads : {true, false}) {
+        SCOPED_TRACE(bobUploads ? "uploaded" : "never uploaded");
+        const std::string game = ann.offer(30000);
+        const Reply files = bob.join(game);
+        ASSERT_TRUE(bob.confirm(game).ok() && bob.finish(game, 29000).ok());
+        EXPECT_LE(std::stoi(ann.result(game)["status"]), 8);
+        EXPECT_EQ(ann.result(game)["challenger_file"], "");
+
+        if (bobUploads) {
+            ASSERT_TRUE(upload(port, files["challenger_file"], "the race of Bob"));
+            EXPECT_GT(std::stoi(ann.result(game)["status"]), 8);
+            EXPECT_EQ(ann.result(game)["challenger_file"], files["challenger_file"]);
+            EXPECT_FALSE(upload(port, files["challenger_file"], "the race of Ann"));
+            EXPECT_EQ(download(port, files["challenger_file"]).body, "the race of Bob");
+        } else {
+            now += kSecondsToUpload - 1;
+            EXPECT_LE(std::stoi(ann.result(game)["status"]), 8);
+            now += 1;
+            const Reply result = ann.result(game);
+            EXPECT_GT(std::stoi(result["status"]), 8) << "the race counts by its times";
+            EXPECT_EQ(result["challenger_score"], "29000");
+            EXPECT_EQ(result["challenger_file"], "");
+        }
+    }
+}
+
 TEST_F(Challenge, IsForfeitedEvenToACreatorWhoCrashed) {
     const std::string game = ann.offer(999000);
     ASSERT_TRUE(bob.join(game).ok() && bob.confirm(game).ok());

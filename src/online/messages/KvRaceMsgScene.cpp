@@ -5,6 +5,7 @@
 #include "core/save/GameStates.h"
 #include "core/scenes/KvLoadingScene.h"
 #include "core/tables/MapRecords.h"
+#include "engine/files/Files.h"
 #include "online/client/RacingNetworkHelp.h"
 #include "online/lobby/GameTable.h"
 #include "race/replay/KvGameReplay.h"
@@ -152,13 +153,21 @@ void KvRaceMsgScene::onClickReplayRace(int gameId) {
 
 void KvRaceMsgScene::requestDownloadCreaterGame(const std::string& ownFileId) {
     dialog_->showLoadingBox(tr("mg_loading"));
-    downloadRecord(ownFileId, kDownloadedRecordFile, [this](bool loaded) { onDownloadCreaterGameDone(loaded); });
+    fetchRun(ownFileId, kDownloadedRecordFile, [this](bool loaded) { onDownloadCreaterGameDone(loaded); });
+}
+
+/// A run without an id was never stored. Its file goes, so that the race watched before does not play in its place.
+void KvRaceMsgScene::fetchRun(const std::string& fileId, std::string_view fileName, std::function<void(bool)> done) {
+    if (!fileId.empty())
+        return downloadRecord(fileId, fileName, std::move(done));
+    removeFile(files().writablePath(fileName));
+    done(true);
 }
 
 void KvRaceMsgScene::onDownloadCreaterGameDone(bool loaded) {
     if (!loaded)
         return showFailure("mg_txt_network_error");
-    downloadRecord(opponentFileId_, kJoinedRecordFile, [this](bool second) { onDownloadJoinGameDone(second); });
+    fetchRun(opponentFileId_, kJoinedRecordFile, [this](bool second) { onDownloadJoinGameDone(second); });
 }
 
 void KvRaceMsgScene::onDownloadJoinGameDone(bool loaded) {

@@ -1,5 +1,6 @@
 // The race messages: the player's multiplayer games, those that are settled on one page and those that still wait
-// for a challenger on the other. A settled game can be watched again, both riders as ghosts, or deleted.
+// for a challenger on the other. A settled game can be watched again, both riders as ghosts, or deleted. A run
+// that never reached the record storage (a forfeit, or an upload that failed) is left out, and the other plays alone.
 #pragma once
 
 #include "online/lobby/OnlineScreen.h"
@@ -34,6 +35,7 @@ private:
 
     void onClickReplayRace(int gameId);
     void requestDownloadCreaterGame(const std::string& ownFileId);
+    void fetchRun(const std::string& fileId, std::string_view fileName, std::function<void(bool loaded)> done);
     void onDownloadCreaterGameDone(bool loaded);
     void onDownloadJoinGameDone(bool loaded);
 

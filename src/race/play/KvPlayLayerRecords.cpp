@@ -100,13 +100,16 @@ void KvPlayLayer::loadGhosts() {
     }
 }
 
+/// Either run may be missing, when it never reached the record storage.
 void KvPlayLayer::loadWatchedChallenge() {
-    if (KvGameReplay* opponent = addGhost(kJoinedRecordFile, kGhostDepth - kGhostDepthStep, kWatchedOpacity))
+    KvGameReplay* opponent = addGhost(kJoinedRecordFile, kGhostDepth - kGhostDepthStep, kWatchedOpacity);
+    if (opponent)
         opponent->setRecPlayerName(*this, app().getNetCreatorName(), NameStyle::Red);
-    if (KvGameReplay* own = addGhost(kDownloadedRecordFile, kGhostDepth, kOwnRunOpacity)) {
+    KvGameReplay* own = addGhost(kDownloadedRecordFile, kGhostDepth, kOwnRunOpacity);
+    if (own)
         own->setRecPlayerName(*this, tr("mg_txt_youname"), NameStyle::Plain);
-        camera_.jumpTo(own->position());
-    }
+    if (KvGameReplay* first = own ? own : opponent)
+        camera_.jumpTo(first->position());
 }
 
 void KvPlayLayer::loadShippedGhost() {

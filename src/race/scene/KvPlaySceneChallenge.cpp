@@ -1,5 +1,5 @@
 // The end of a multiplayer race. Its creator uploads the record and then submits the time; whoever joins submits
-// first, uploads, and learns the result at once.
+// first, uploads, and learns the result at once. Once his time is in, his race counts even if its record never arrives.
 #include "core/app/GameApp.h"
 #include "core/save/GameStates.h"
 #include "engine/files/Files.h"
@@ -26,8 +26,9 @@ Ref<KvMultiGameRecord> recordOfThisGame(GameRole role, std::string ownFileId) {
     return record;
 }
 
-Ref<KvMultiGameRecord> recordOfJoinedGame(GameOutcome outcome) {
-    auto record = recordOfThisGame(GameRole::Joiner, app().getNetJoinerFileID());
+/// `ownFileId` is empty when the record of the race was not stored.
+Ref<KvMultiGameRecord> recordOfJoinedGame(GameOutcome outcome, std::string ownFileId) {
+    auto record = recordOfThisGame(GameRole::Joiner, std::move(ownFileId));
     record->settled = true;
     record->result = outcome;
     record->opponentName = app().getNetCreatorName();
@@ -147,9 +148,10 @@ void KvPlayScene::onSubmitJoinGameOver(ServiceResult result) {
 }
 
 void KvPlayScene::onUploadJoinGameDataDone(ServiceResult result) {
-    if (!wentThrough(result))
-        return;
-    states().recordNetGameInfo(recordOfJoinedGame(outcomeOf(ownTime_, opponentTime_)));
+    dialog_->hideDlg();
+    runUnsent_ = result != ServiceResult::Ok;
+    const std::string ownFileId = runUnsent_ ? std::string() : app().getNetJoinerFileID();
+    states().recordNetGameInfo(recordOfJoinedGame(outcomeOf(ownTime_, opponentTime_), ownFileId));
     dueResult_ = DueResult::Joined;
     states().FlushGameData();
 }
@@ -172,6 +174,8 @@ void KvPlayScene::showMultiGameResultDlg(float own, float opponent) {
         content.add(currencyIcon(Currency::Coins), {-10, -50});
         content.add(label(std::to_string(amount), {.anchor = anchor::kLeft, .color = {255, 255, 211}}), {24, -50});
     }
+    if (runUnsent_) // Under the button, where the panel has room for two lines.
+        content.add(label(tr("mg_txt_run_unsent"), {.scale = 0.7f, .maxWidth = 560}), {0, -215});
 }
 
 } // namespace cliffhop
