@@ -4,8 +4,8 @@
 #include "core/dialogs/Widgets.h"
 #include "core/scenes/KvLoadingScene.h"
 #include "engine/base/Log.h"
-#include "engine/render/ColorLayer.h"
 #include "engine/input/Input.h"
+#include "engine/render/ColorLayer.h"
 #include "support/CoreTest.h"
 
 #include <gmock/gmock.h>
