@@ -6,6 +6,7 @@
 #include "core/scenes/KvLoadingScene.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/ColorLayer.h"
 #include "support/CoreTest.h"
 
 #include <gmock/gmock.h>
@@ -161,6 +162,29 @@ TEST_F(DialogTest, OnlyAChallengersStageHasATalkAndItNeedsNoLine) {
     tap({5, 5});
     EXPECT_THAT(answers_, ElementsAre("type 5 result 0 tag 0"));
     EXPECT_EQ(touchesBelow_, 0);
+}
+
+TEST_F(DialogTest, TheGuidePictureLeavesTheDimLayerAsTheDialogBeforeLeftIt) {
+    app().setCurMapID(1);
+    app().setCurStageID(9);
+    const auto dimmed = [this] {
+        for (const auto& child : dialog_->children()) {
+            if (dynamic_cast<const ColorLayer*>(child.get()))
+                return child->isVisible();
+        }
+        ADD_FAILURE() << "no dim layer";
+        return false;
+    };
+    for (const bool afterTalk : {false, true}) {
+        if (afterTalk)
+            ASSERT_TRUE(dialog_->showNpcTakking(1, 9, 77, 1));
+        else
+            dialog_->showAskInfo("Sure?", 120);
+        dialog_->hideDlg();
+        dialog_->showGuidePicInfo(1, 1);
+        EXPECT_EQ(dimmed(), !afterTalk) << (afterTalk ? "after a talk" : "after a question");
+        dialog_->hideDlg();
+    }
 }
 
 TEST_F(DialogTest, TheTextInputKeepsToItsLengthAndAnswersAfterClosing) {

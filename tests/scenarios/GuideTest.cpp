@@ -276,6 +276,24 @@ TEST_F(Guide, ANewPlayerWinsAStageAndFindsItAllAfterARestart) {
     EXPECT_FALSE(sees("guide_bg"));
 }
 
+TEST_F(Guide, ItsBoxEndsWhereItsArrowStandsAndThePlayersNameStandsOverHisHead) {
+    start({.size = {960, 640}});
+    playUntil([&] { return sees(tr("guide_welcome")); });
+    play("wait 0.8");
+    const Rect box = find("guide_bg").box;
+    const Rect arrow = find("guide_tip_arrow").box;
+    EXPECT_LT(arrow.x, box.right());
+    EXPECT_GT(arrow.right(), box.right()) << "the box reaches past its arrow";
+
+    play("tap guide_bg");
+    press("guide_name", "ms_bar_box");
+    play("tap dialog_input_blank_bg \n type WWWWWWWW \n tap dialog_btn_ok \n until guide_tip_arrow \n wait 0.8");
+    const Rect name = find("WWWWWWWW").box;
+    const Rect rider = find("rider_full_0").box;
+    EXPECT_NEAR(name.center().x, rider.center().x, 1);
+    EXPECT_GT(name.y, rider.top() - 30) << "the name runs across his helmet";
+}
+
 TEST_F(Guide, LetsNothingButItsHighlightBePressedUntilItIsSkipped) {
     startGuide(1);
     play(R"(

@@ -104,11 +104,12 @@ void KvCommonDlgs::begin(DlgType type, int result, DlgTag tag) {
     open_ = true;
 }
 
-void KvCommonDlgs::reveal(Node* part, bool shaded, bool swallowing) {
+void KvCommonDlgs::reveal(Node* part, Shade shade, bool swallowing) {
     stopAllActions(); // The dialog before this one may still be waiting to hide the layer.
     setVisible(true);
     open_ = true;
-    shade_->setVisible(shaded);
+    if (shade != Shade::Keep)
+        shade_->setVisible(shade == Shade::Show);
     touches_->enabled = true;
     touches_->swallows = swallowing;
 
@@ -125,7 +126,7 @@ void KvCommonDlgs::reveal(Node* part, bool shaded, bool swallowing) {
 }
 
 void KvCommonDlgs::showMessage(std::string_view text, DlgMode mode, Buttons buttons) {
-    reveal(bubble_, true, true);
+    reveal(bubble_, Shade::Show, true);
     ok_->setVisible(buttons == Buttons::Ok);
     yes_->setVisible(buttons == Buttons::YesNo);
     no_->setVisible(buttons == Buttons::YesNo);
@@ -159,7 +160,7 @@ void KvCommonDlgs::showLoadingBox(std::string_view text, DlgMode mode) {
 
 Node& KvCommonDlgs::showCustomDlg(DlgBackground background, const std::vector<KvCustomDlgCmd>& buttons, DlgTag tag) {
     begin(DlgType::Custom, kNo, tag);
-    reveal(custom_, true, true);
+    reveal(custom_, Shade::Show, true);
 
     custom_->removeAllChildren();
     custom_->add(picture(backgroundFile(background)), size().center());
@@ -183,7 +184,7 @@ void KvCommonDlgs::showJewelOffer(std::string_view text, int price, DlgTag tag) 
 void KvCommonDlgs::showGuidePicInfo(int picture, int code) {
     begin(DlgType::GuidePicture, kNo, {});
     curGuideCode = code;
-    reveal(overlay_, true, false);
+    reveal(overlay_, Shade::Keep, false); // The dim layer stays as the dialog before left it.
 
     Node& guide = *overlay_->add(localPicture(picture == 1 ? "guide_start_tip" : "guide_boss_tip"), size().center());
     guide.setScale(width() / std::max(guide.width(), 1.0f));
@@ -196,7 +197,7 @@ bool KvCommonDlgs::showNpcTakking(int mapId, int stageId, int eventType, int tal
 
     begin(DlgType::Talk, kNo, {});
     curTalkCode = talkCode;
-    reveal(overlay_, false, true);
+    reveal(overlay_, Shade::Hide, true);
 
     const KvBossTalking* talk = app().getBossTakingInfoById(mapId, stageId);
     const KvTalkingInfo* line = talk ? app().getTalkingInfoByType(talk, eventType) : nullptr;

@@ -107,10 +107,12 @@ public:
 
 private:
     enum class Buttons { None, Ok, YesNo };
+    /// What a dialog does to the dim layer behind it.
+    enum class Shade { Show, Hide, Keep };
 
     void buildBubble();
     void begin(DlgType type, int result, DlgTag tag);
-    void reveal(Node* part, bool shaded, bool swallowing);
+    void reveal(Node* part, Shade shade, bool swallowing);
     void showMessage(std::string_view text, DlgMode mode, Buttons buttons);
     void answer(int result);
     Node* addPopup();

@@ -17,6 +17,8 @@ constexpr float kHoleRadius = 35;
 constexpr int kHoleCorners = 200;
 constexpr int kPressEvent = 0;
 constexpr int kPlayerSpeaks = 1;
+/// A rider's full picture leaves this much room over his head.
+constexpr float kNameBelowPictureTop = 12;
 
 // The first race's guide goes on across two changes of scene.
 constexpr int kStepAtResults = 3;
@@ -171,7 +173,8 @@ void KvNewGuideScene::showReadingStep(const KvGuideInfo& step) {
     if (step.subType == kPlayerSpeaks) {
         speaker_->setPosition({box.width - 120, box.height / 2});
         speakerName_->setText(states().getNetPlayerName());
-        speakerName_->setPosition({box.width - 200, box.height - 25});
+        // Over his head, where a long name does not run across his helmet.
+        speakerName_->setPosition(speaker_->position() + Vec2{0, speaker_->height() / 2 - kNameBelowPictureTop});
         arrow_->setPosition({160, 80});
     } else {
         speaker_->setPosition({10, box.height / 2});
