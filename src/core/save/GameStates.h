@@ -44,6 +44,7 @@ public:
 
     // Coins, jewels and items. Amounts stop at the largest int.
 
+    /// A negative amount takes coins away, but never below 0, as does addDiamond() with jewels.
     void addMoney(int amount);
     /// Takes what there is when that is less, as does deleteDiamond().
     void deleteMoney(int amount);

@@ -63,7 +63,7 @@ int stackUp(ItemList& stacks, const KvMotorPartInfoData& kind, int count) {
 } // namespace
 
 void GameStates::addMoney(int amount) {
-    coins_ = saturatingAdd(coins_, amount);
+    coins_ = std::max(saturatingAdd(coins_, amount), 0);
     coinsGained_ = saturatingAdd(coinsGained_, amount);
 }
 
@@ -72,7 +72,7 @@ void GameStates::deleteMoney(int amount) {
 }
 
 void GameStates::addDiamond(int amount) {
-    jewels_ = saturatingAdd(jewels_, amount);
+    jewels_ = std::max(saturatingAdd(jewels_, amount), 0);
     jewelsGained_ = saturatingAdd(jewelsGained_, amount);
 }
 

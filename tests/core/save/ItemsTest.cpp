@@ -38,6 +38,13 @@ TEST_F(Items, AmountsStopAtTheLargestIntAndAtZero) {
     states().setMoney(300);
     states().deleteMoney(500);
     EXPECT_EQ(states().getMoney(), 0);
+
+    // A reward can take some away, but never more than there is.
+    states().setMoney(300);
+    states().setDiamond(20);
+    states().addItemByCmd("0,-500|1,-50");
+    EXPECT_EQ(states().getMoney(), 0);
+    EXPECT_EQ(states().getDiamond(), 0);
 }
 
 TEST_F(Items, OnlyJewelsThatWereReallySpentCountForAChallenge) {
