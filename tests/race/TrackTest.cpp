@@ -122,6 +122,20 @@ TEST_F(Track, AnObjectThatPhysicsCannotTakeIsSkippedAndTheRestLoads) {
     EXPECT_TRUE(runUntil([&] { return x() > 1000; }));
 }
 
+TEST_F(Track, ATrackWithFarMoreBodiesThanAnyShippedOneIsRefused) {
+    // The ground, a crate and a far bridge make 500 bodies, as many as a track may have; a bottle more is too many.
+    const std::string fiveHundred = level() + object(BoxWidget, "id=1 x=1500 y=330" + kStays) +
+                                    object(Bridge, "pts=20000,900|29960,900 seg_count=498");
+    startRace(trackOf(fiveHundred));
+    EXPECT_TRUE(isStarted(1));
+    EXPECT_THAT(log_, testing::Not(testing::Contains(testing::HasSubstr("refused"))));
+
+    startRace(trackOf(fiveHundred + object(Nitro, "x=900 y=330")));
+    EXPECT_EQ(track().getMapObjByID(1), nullptr);
+    EXPECT_THAT(log_, testing::Contains(testing::AllOf(testing::HasSubstr("refused"), testing::HasSubstr("track.xml"),
+                                                       testing::HasSubstr("501"))));
+}
+
 TEST_F(Track, ABridgeCarriesTheBikeAndARopeLetsItThrough) {
     startRace(trackOf(object(GroundEdges, "pts=0,300|1500,300" + kStays) +
                       object(Bridge, "pts=1500,295|1980,295 seg_count=12 seg_width=40 seg_height=10" + kStays) +

@@ -1,6 +1,7 @@
 #include "core/app/GameApp.h"
 #include "core/save/GameStates.h"
 #include "core/tables/GameTables.h"
+#include "engine/input/Input.h"
 #include "support/Scenario.h"
 
 #include <gmock/gmock.h>
@@ -97,6 +98,24 @@ TEST_F(StageSelector, SellsAStageOnceAndThenAsksForGas) {
     restartAtMenu();
     EXPECT_FALSE(stage(1).isLocked());
     EXPECT_EQ(states().getCurGas(), 11);
+}
+
+TEST_F(StageSelector, TwoBoxesLetGoTogetherStartOneRaceForOneFill) {
+    startAtMenu({}, [] { finishStages(3); });
+    const int gas = states().getCurGas();
+    openTheHills();
+    // Two fingers on the first two stages, lifted in the same frame: both bounces end together.
+    using engine::TouchPhase;
+    const Vec2 first = find("01").box.center();
+    const Vec2 second = find("02").box.center();
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        engine::input().postTouch(phase, 0, first);
+        engine::input().postTouch(phase, 1, second);
+        play("wait 0.05");
+    }
+    play("until load_tip_box 1");
+    EXPECT_EQ(states().getCurGas(), gas - 2);
+    EXPECT_EQ(app().currentStage(), &stage(0));
 }
 
 TEST_F(StageSelector, StartsNothingOnceItIsClosing) {

@@ -6,6 +6,7 @@
 #include "core/save/GameStates.h"
 #include "core/scenes/KvLoadingScene.h"
 #include "core/tables/MapRecords.h"
+#include "engine/scene/Director.h"
 #include "menus/home/HomeRules.h"
 #include "menus/store/OpenStore.h"
 #include "menus/widgets/PagedList.h"
@@ -141,7 +142,8 @@ void KvStageSelector::clickTagStage(Node& box) {
 void KvStageSelector::onClickTagStage(int stageId) {
     KvMapData* map = app().currentMap();
     KvStageDate* stage = map ? map->getTagStage(stageId) : nullptr;
-    if (!stage || !isOpen())
+    // Bounces that end in the same frame, as under two fingers, would each pay, and the last race asked for would win.
+    if (!stage || !isOpen() || director().isChangingScene())
         return;
 
     if (isForSale(*stage)) {

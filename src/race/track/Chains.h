@@ -13,6 +13,7 @@ public:
     using KvMapObject::KvMapObject;
 
     std::string_view fault() const override;
+    int bodyCount() const override { return hasEnds() ? segmentCount_ : 0; }
     /// A chain that is asleep stays as it is, and costs the physics next to nothing.
     void setAsleep(bool asleep);
 

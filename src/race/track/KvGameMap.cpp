@@ -2,10 +2,13 @@
 
 #include "core/app/Config.h"
 #include "core/app/GameApp.h"
+#include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "race/track/Chains.h"
 #include "race/track/Sensors.h"
 #include "race/track/TrackFile.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <limits>
@@ -15,6 +18,18 @@ namespace {
 
 /// Only a widget is really needed first, so a longer chain of joints that name joints can wait for its turn.
 constexpr int kDeepestDependency = 16;
+
+/// The busiest shipped track has 229 physics bodies. Thousands make every step slow enough to hang the race for
+/// minutes, and bodies piled in one place cost far more: 500 hold up the start for seconds, 750 for half a minute. The
+/// limit leaves room for tracks twice as busy as any shipped one, and keeps such a pile to seconds.
+constexpr int kMostBodies = 500;
+
+int bodiesOf(const std::vector<Ref<KvMapObject>>& objects) {
+    long total = 0;
+    for (const Ref<KvMapObject>& object : objects)
+        total += object->bodyCount();
+    return static_cast<int>(std::min<long>(total, std::numeric_limits<int>::max()));
+}
 
 void useOnlySheets(const std::vector<std::string>& sheets) {
     for (const std::string& loaded : std::set(app().loadedMapSheets())) {
@@ -35,6 +50,11 @@ bool KvGameMap::loadMapObjects(std::string_view path) {
     const auto track = parseTrackFile(files().read(path).value_or(""));
     if (!track)
         return false;
+    if (const int bodies = bodiesOf(track->objects); bodies > kMostBodies) {
+        logLine(fmt::format("track: refused {}: its {} physics bodies are more than the {} a track may have", path,
+                            bodies, kMostBodies));
+        return true;
+    }
     size_ = track->size;
     bgType_ = track->background;
     start_ = track->start;

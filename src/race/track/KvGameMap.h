@@ -28,7 +28,8 @@ public:
     KvGameMapDelegate* getDelegate() const { return delegate_; }
     void setDelegate(KvGameMapDelegate* delegate) { delegate_ = delegate; }
 
-    /// An asset's name or a full path. After a failure the track is empty.
+    /// An asset's name or a full path. False when the file is missing or has no root element. After a failure, and
+    /// for a file with far more physics bodies than any track needs, the track is empty.
     [[nodiscard]] bool loadMapObjects(std::string_view path);
     float getMapWidth() const { return size_.width; }
     void setMapWidth(float width) { size_.width = width; }

@@ -17,6 +17,7 @@ public:
     using KvMapObject::KvMapObject;
 
     std::string_view fault() const override;
+    int bodyCount() const override { return points_.size() >= 2 ? 1 : 0; }
 
 protected:
     void readOwnFields(TrackFields& fields) override;

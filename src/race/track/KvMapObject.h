@@ -55,6 +55,8 @@ public:
     void read(TrackFields& fields);
     /// Why it cannot be built as it was read; empty when it can.
     [[nodiscard]] virtual std::string_view fault() const { return {}; }
+    /// The physics bodies that starting it makes.
+    virtual int bodyCount() const { return 0; }
 
     void startMapObject(const TrackSite& site);
     void stopMapObject();

@@ -21,6 +21,7 @@ public:
     using KvMapObject::KvMapObject;
 
     std::string_view fault() const override;
+    int bodyCount() const override { return 1; }
     Rect currentBounds() const override;
     /// Null unless it is started.
     b2Body* body() const { return widget_.body; }

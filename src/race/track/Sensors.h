@@ -39,6 +39,7 @@ class KvMapNoObj : public KvMapObject {
 public:
     using KvMapObject::KvMapObject;
 
+    int bodyCount() const override { return 1; }
     bool isEaten() const { return eaten_; }
     /// Marks it as eaten, lets it dwindle away and then stops it.
     void playEatEffect();
