@@ -1,10 +1,17 @@
 #include "desktop/Installation.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "kit/base/Deployment.h"
 
 #include <fmt/core.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace cliffhop {
@@ -55,6 +62,32 @@ std::optional<std::string> prepareFolders(const std::string& dataFolder) {
     if (dataFolder.empty() || !writeFileAtomically(probe, "probe"))
         return fmt::format("cannot write to the data folder {}", dataFolder);
     removeFile(probe);
+    return std::nullopt;
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+std::optional<std::string> DataFolderLock::take(const std::string& dataFolder) {
+    const std::string path = dataFolder + "/.lock";
+    // Not inherited by the programs that the game starts, such as a browser, which may outlive it.
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return fmt::format("cannot lock the data folder {}: {}", dataFolder, std::strerror(errno));
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        if (error == EWOULDBLOCK)
+            return fmt::format("another copy of the game is playing on the data folder {}", dataFolder);
+        // A file system without locks should not keep the player from playing.
+        logLine(fmt::format("cannot lock the data folder {}: {}", dataFolder, std::strerror(error)));
+        return std::nullopt;
+    }
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = descriptor;
     return std::nullopt;
 }
 

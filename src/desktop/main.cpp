@@ -8,6 +8,7 @@
 #include "game/Game.h"
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 #include <fmt/core.h>
 
 #include <cstdlib>
@@ -40,6 +41,9 @@ std::optional<std::string> play(const LaunchOptions& options, GlWindow::Mode mod
         return "there is no home folder to save in: name a folder with --data";
     if (auto failure = prepareFolders(options.dataFolder))
         return failure;
+    DataFolderLock lock;
+    if (auto failure = lock.take(options.dataFolder))
+        return failure;
     if (auto failure = loadSettings(options.settingsFile))
         return failure;
 
@@ -60,6 +64,16 @@ std::optional<std::string> play(const LaunchOptions& options, GlWindow::Mode mod
     return std::nullopt;
 }
 
+/// Started from the desktop's menu, the game has no terminal to say why it does not open.
+void showWhereADisplayIs(const std::string& failure) {
+    const auto isSet = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    };
+    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cliffhop cannot start", failure.c_str(), nullptr);
+}
+
 } // namespace
 } // namespace cliffhop
 
@@ -76,6 +90,7 @@ int main(int argc, char** argv) {
     std::atexit(saveAtSuddenExit);
     if (const auto failure = play(options, fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed)) {
         fmt::print(stderr, "cliffhop: {}\n", *failure);
+        showWhereADisplayIs(*failure);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

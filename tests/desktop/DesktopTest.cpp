@@ -1,12 +1,17 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/FramePacer.h"
 #include "desktop/InputDevices.h"
+#include "desktop/Installation.h"
 #include "engine/scene/Director.h"
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 
 namespace cliffhop {
@@ -31,6 +36,41 @@ TEST(FramePacer, ForgetsALongStall) {
     EXPECT_EQ(pacer.takeSteps(start + 1min), FramePacer::kMaxCatchUp);
     EXPECT_EQ(pacer.takeSteps(pacer.nextStep() - 1ns), 0);
     EXPECT_EQ(pacer.takeSteps(pacer.nextStep()), 1);
+}
+
+TEST(DataFolderLock, HoldsAFolderUntilItsHolderEndsHoweverItEnds) {
+    const support::TempFolder folder;
+    const support::TempFolder another;
+    const auto taken = [&folder] { return DataFolderLock().take(folder.path()); };
+    {
+        DataFolderLock first;
+        ASSERT_EQ(first.take(folder.path()), std::nullopt);
+        EXPECT_THAT(taken(), testing::Optional(testing::HasSubstr("another copy of the game is playing on the data "
+                                                                  "folder " +
+                                                                  folder.path())));
+        EXPECT_EQ(DataFolderLock().take(another.path()), std::nullopt);
+    }
+    EXPECT_EQ(taken(), std::nullopt);
+
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        DataFolderLock lock;
+        const char taken = lock.take(folder.path()) ? '-' : '+';
+        if (write(ready[1], &taken, 1) == 1)
+            pause();
+        _exit(0);
+    }
+    char child = 0;
+    ASSERT_EQ(read(ready[0], &child, 1), 1);
+    EXPECT_EQ(child, '+');
+    EXPECT_NE(taken(), std::nullopt);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(taken(), std::nullopt);
+    close(ready[0]);
+    close(ready[1]);
 }
 
 TEST(DesktopHost, OpensOnlyWebAndMailLinks) {

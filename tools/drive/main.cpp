@@ -1,4 +1,5 @@
 // cliffhop-drive: plays the game by a script, without a window.
+#include "desktop/Installation.h"
 #include "drive/Commands.h"
 #include "drive/ScratchFolder.h"
 #include "engine/files/Files.h"
@@ -29,6 +30,12 @@ std::vector<std::string> drive(DriveOptions options, const std::string& scriptFi
     std::optional<ScratchFolder> scratch;
     if (options.dataFolder.empty())
         options.dataFolder = scratch.emplace().path();
+
+    DataFolderLock lock;
+    if (auto failure = prepareFolders(options.dataFolder))
+        return {*failure};
+    if (auto failure = lock.take(options.dataFolder))
+        return {*failure};
 
     Driver driver;
     Failure failure = driver.start(options);

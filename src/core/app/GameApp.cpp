@@ -67,6 +67,8 @@ GameApp::~GameApp() {
 }
 
 std::optional<std::string> GameApp::start() {
+    if (const auto& unopened = saveStore().unopenedFile())
+        return unopened;
     srand48(static_cast<std::int32_t>(host().wallClockMs()));
     chooseLanguageOnce();
     states_->setLaunchCount(saturatingAdd(states_->getLaunchCount(), 1));

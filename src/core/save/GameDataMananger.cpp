@@ -6,7 +6,13 @@
 #include "engine/files/Files.h"
 #include "engine/host/Host.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
 
 namespace cliffhop {
 namespace {
@@ -24,6 +30,8 @@ GameDataMananger::GameDataMananger()
       backupPath_(files().writablePath("mdt_bak.xml")),
       appId_(app().getAppID()),
       lastRotation_(wallClockSeconds()) {
+    if (const int removed = removeLeftoverTemporaries(files().writableFolder()))
+        logLine(fmt::format("removed {} files that interrupted writes had left", removed));
     openDataFile();
 }
 
@@ -33,26 +41,68 @@ GameDataMananger::~GameDataMananger() {
 }
 
 bool GameDataMananger::openDataFile() {
+    // A file that the player cannot open, as after a run under another account, holds progress all the same.
+    unopened_.reset();
+    for (const std::string* path : {&savePath_, &backupPath_}) {
+        if (const auto why = whyUnreadable(*path)) {
+            unopened_ = fmt::format("cannot open the saved progress {}: {}", *path, *why);
+            createDefaultXMLDoc();
+            return false;
+        }
+    }
     // A save that was cut short just after the rotation has left only the backup.
     if (fileExists(savePath_)) {
         if (openFileWithAppID(savePath_, appId_))
             return true;
-        logLine("the save cannot be read: trying its backup");
-        removeFile(savePath_);
+        keepAside(savePath_);
+        logLine("trying the save's backup");
     }
     if (openFileWithAppID(backupPath_, appId_))
         return true;
-    logLine("the save's backup cannot be read: starting afresh");
-    removeFile(backupPath_);
+    keepAside(backupPath_);
+    logLine("starting afresh");
     createDefaultXMLDoc();
     return false;
 }
 
+void GameDataMananger::keepAside(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + ".damaged-";
+    const DateTime now;
+    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.year(), now.month(), now.day(),
+                                          now.local().tm_hour, now.local().tm_min, now.local().tm_sec);
+    std::string aside = fmt::format("{}{}", prefix, stamp);
+    for (int count = 2; std::filesystem::exists(file.parent_path() / aside); ++count)
+        aside = fmt::format("{}{}-{}", prefix, stamp, count);
+    const std::string target = file.parent_path() / aside;
+    if (!renameFile(path, target)) {
+        logLine(fmt::format("the damaged save {} cannot be read, nor moved aside: {}", path, std::strerror(errno)));
+        return;
+    }
+    logLine(fmt::format("the damaged save {} cannot be read: kept as {}", path, target));
+
+    std::vector<std::string> kept;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        if (const std::string name = entry.path().filename(); name.starts_with(prefix))
+            kept.push_back(name);
+    }
+    // Dated names sort by their dates.
+    std::ranges::sort(kept);
+    for (std::size_t index = 0; index + kDamagedKept < kept.size(); ++index)
+        removeFile(file.parent_path() / kept[index]);
+}
+
 bool GameDataMananger::saveDataFile() {
+    if (unopened_)
+        return false;
     rotateBackup();
+    errno = 0;
     if (saveFileTo(savePath_))
         return true;
-    logLine("the progress could not be saved to " + savePath_);
+    const int error = errno;
+    logLine(fmt::format("the progress could not be saved to {}: {}", savePath_,
+                        error ? std::strerror(error) : "the archive could not be made"));
     return false;
 }
 

@@ -31,19 +31,29 @@ public:
     /// When the save that was opened had been written, or 0 when there was none.
     Timestamp openedSaveTime() const { return openedFileTime(); }
 
-    /// Opens the save or, failing that, its backup; what cannot be read is deleted. False when a damaged backup
-    /// leaves only an empty document.
+    /// The damaged saves kept aside of each of the two files.
+    static constexpr int kDamagedKept = 3;
+
+    /// Opens the save or, failing that, its backup; a damaged one is kept aside under a dated name. False when a
+    /// damaged backup leaves only an empty document, or when one of the two cannot be opened at all.
     bool openDataFile();
-    /// Wherever this is cut short, the next start finds the old progress or the new.
+    /// Wherever this is cut short, the next start finds the old progress or the new. Writes nothing while
+    /// unopenedFile() says something.
     bool saveDataFile();
+
+    /// Which file stood there but could not be opened, and why; the store leaves both files alone then.
+    const std::optional<std::string>& unopenedFile() const { return unopened_; }
 
 private:
     void rotateBackup();
+    /// Moves a file that cannot be read as a save out of the way.
+    void keepAside(const std::string& path);
 
     std::string savePath_;
     std::string backupPath_;
     std::string appId_;
     Timestamp lastRotation_;
+    std::optional<std::string> unopened_;
 };
 
 inline GameDataMananger& saveStore() {

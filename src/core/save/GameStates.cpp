@@ -2,7 +2,10 @@
 #include "core/save/GameStates.h"
 
 #include "core/app/GameApp.h"
+#include "core/app/StringTable.h"
+#include "core/dialogs/KvToastView.h"
 #include "core/save/GameDataMananger.h"
+#include "engine/scene/Director.h"
 
 #include <algorithm>
 
@@ -157,7 +160,21 @@ bool GameStates::FlushGameData() {
     const std::lock_guard lock(flushMutex_);
     forEachScalar([](const char* key, const auto& field) { store(key, field); });
     saveRecordGroups();
-    return saveStore().saveDataFile();
+    const bool saved = saveStore().saveDataFile();
+    tellOfFailedSave(saved);
+    return saved;
+}
+
+void GameStates::tellOfFailedSave(bool saved) {
+    if (saved) {
+        failedSaveTold_ = false;
+        return;
+    }
+    // The log has the reason; the player hears once that his progress is not kept, until a save succeeds again.
+    if (failedSaveTold_ || !director().runningScene())
+        return;
+    KvToastView::showToastView(tr("gs_alert_save_failed"), kFailedSaveToastSeconds);
+    failedSaveTold_ = true;
 }
 
 bool isDatedDay(int dayOfMonth, Timestamp time) {

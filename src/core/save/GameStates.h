@@ -36,7 +36,11 @@ public:
     void UpdateGameData();
     /// Reads the saved part of the tables' records, which must be loaded. Nothing is flushed before this.
     void readRecordGroups();
-    /// Saves everything, and tells whether it reached the disk.
+    /// How long the player is shown that his progress could not be saved.
+    static constexpr float kFailedSaveToastSeconds = 3;
+
+    /// Saves everything, and tells whether it reached the disk. The first failure after a save that worked is shown
+    /// to the player.
     bool FlushGameData();
     /// The gift bags' states, which are no part of a flush.
     void readGiftBagInfo();
@@ -300,8 +304,11 @@ private:
     void advanceChallenge(const KvMissionInfoData& challenge);
     void finishChallenge(const KvMissionInfoData& challenge);
 
+    void tellOfFailedSave(bool saved);
+
     std::mutex flushMutex_;
     bool recordGroupsRead_ = false;
+    bool failedSaveTold_ = false;
 
     std::vector<KvMotorPart> parts_;
     std::vector<KvMotorPart> blueprints_;

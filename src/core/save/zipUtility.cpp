@@ -183,24 +183,25 @@ private:
             return fail("Error occurs while getting file info");
 
         const ZPOS64_T claimed = std::max(info.compressed_size, info.uncompressed_size);
+        // A password opens encrypted entries; a plain entry needs none.
         const bool encrypted = (info.flag & kEncryptedFlag) != 0;
-        if (claimed > budget_ || encrypted == password_.empty() ||
+        if (claimed > budget_ || (encrypted && password_.empty()) ||
             unzOpenCurrentFile2(zip_, nullptr, nullptr, kRaw) != UNZ_OK)
             return fail("error unzip fail file");
         budget_ -= claimed;
 
-        auto data = unpackOpenEntry(info);
+        auto data = unpackOpenEntry(info, encrypted);
         unzCloseCurrentFile(zip_);
         if (!data || data->size() != info.uncompressed_size || zip_entry::checksum(*data) != info.crc)
             return fail("Failed to reading zip file");
         return Entry{std::string(name, info.size_filename), std::move(*data)};
     }
 
-    std::optional<std::string> unpackOpenEntry(const unz_file_info64& info) {
+    std::optional<std::string> unpackOpenEntry(const unz_file_info64& info, bool encrypted) {
         std::string bytes(info.compressed_size, '\0');
         if (unzReadCurrentFile(zip_, bytes.data(), static_cast<unsigned>(bytes.size())) != std::ssize(bytes))
             return std::nullopt;
-        if (!password_.empty())
+        if (encrypted)
             bytes = zip_entry::decrypt(bytes, password_);
         if (info.compression_method == kStored)
             return bytes;

@@ -10,7 +10,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -44,6 +47,28 @@ bool writeAndSync(const std::string& path, std::string_view bytes) {
             return false;
     }
     return ::fsync(file.get()) == 0;
+}
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+std::string temporaryFor(const std::string& path, pid_t writer) {
+    return fmt::format("{}.{}{}", path, writer, kTemporarySuffix);
+}
+
+/// The process that writes or wrote the temporary file of that name, if it is one: "NAME.PID.tmp".
+std::optional<pid_t> writerOfTemporary(std::string_view name) {
+    if (!name.ends_with(kTemporarySuffix))
+        return std::nullopt;
+    name.remove_suffix(kTemporarySuffix.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return std::nullopt;
+    const std::string_view digits = name.substr(dot + 1);
+    pid_t pid = 0;
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (digits.empty() || failure != std::errc() || end != digits.data() + digits.size() || pid <= 0)
+        return std::nullopt;
+    return pid;
 }
 
 const EngineConfig& config() {
@@ -84,6 +109,10 @@ std::string Files::writablePath(std::string_view name) const {
     return fmt::format("{}/{}", config().writableFolder, name);
 }
 
+const std::string& Files::writableFolder() const {
+    return config().writableFolder;
+}
+
 std::optional<std::string> Files::findBelow(const std::string& root, std::string_view name) const {
     for (const std::string& folder : searchPaths_) {
         if (auto path = fmt::format("{}/{}/{}", root, folder, name); fileExists(path))
@@ -108,6 +137,24 @@ bool fileExists(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+std::optional<std::string> whyUnreadable(const std::string& path) {
+    // Not blocking keeps a pipe that stands there from holding the caller up.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.isOpen())
+        return errno == ENOENT || errno == ENOTDIR ? std::nullopt : std::optional<std::string>(std::strerror(errno));
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0)
+        return std::strerror(errno);
+    if (S_ISDIR(status.st_mode))
+        return std::strerror(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        return "it is not a file";
+    char first = 0;
+    if (::read(file.get(), &first, 1) < 0)
+        return std::strerror(errno);
+    return std::nullopt;
+}
+
 std::optional<std::string> readFile(const std::string& path) {
     const Descriptor file(path, O_RDONLY);
     if (!file.isOpen())
@@ -125,11 +172,26 @@ std::optional<std::string> readFile(const std::string& path) {
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     // Named after the process, so that two running copies of a program cannot write into each other's.
-    const std::string temporary = fmt::format("{}.{}.tmp", path, ::getpid());
+    const std::string temporary = temporaryFor(path, ::getpid());
     if (writeAndSync(temporary, bytes) && renameFile(temporary, path))
         return true;
+    const int error = errno;
     removeFile(temporary);
+    errno = error;
     return false;
+}
+
+int removeLeftoverTemporaries(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    int removed = 0;
+    for (const auto& entry : entries) {
+        const std::string name = entry.path().filename();
+        const auto pid = writerOfTemporary(name);
+        if (pid && *pid != ::getpid() && entry.is_regular_file(error) && removeFile(entry.path()))
+            ++removed;
+    }
+    return removed;
 }
 
 bool renameFile(const std::string& from, const std::string& to) {

@@ -26,6 +26,7 @@ public:
 
     /// The full path of a file in the writable folder. Check a name from outside with isPlainFileName() first.
     std::string writablePath(std::string_view name) const;
+    const std::string& writableFolder() const;
 
 private:
     std::optional<std::string> findBelow(const std::string& root, std::string_view name) const;
@@ -40,9 +41,16 @@ Files& files();
 
 // By full path.
 [[nodiscard]] bool fileExists(const std::string& path);
+/// Why something stands at `path` that cannot be read as a file, such as "Permission denied"; nothing when there is
+/// nothing or a readable file.
+[[nodiscard]] std::optional<std::string> whyUnreadable(const std::string& path);
 [[nodiscard]] std::optional<std::string> readFile(const std::string& path);
 /// Writes a temporary file, syncs it and renames it into place: `path` holds the old bytes or the new, never a part.
+/// On failure errno tells why.
 [[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view bytes);
+/// Removes the temporary files that writeFileAtomically() left in `folder` when a process that wrote there was killed,
+/// and nothing else. Call it only where no other process writes into `folder`. Returns how many it removed.
+int removeLeftoverTemporaries(const std::string& folder);
 [[nodiscard]] bool renameFile(const std::string& from, const std::string& to);
 bool removeFile(const std::string& path);
 

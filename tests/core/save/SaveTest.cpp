@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <random>
 
@@ -51,6 +52,16 @@ protected:
                         "<is_first>false</is_first><fixed_code>1</fixed_code><update_day>15</update_day></Root>",
                     deployment().appId));
         ASSERT_EQ(launch(), std::nullopt);
+    }
+
+    /// The contents of the copies of that file that were kept aside as damaged, oldest first.
+    std::vector<std::string> keptAside(const std::string& file) const {
+        std::vector<std::string> contents;
+        for (const std::string& name : folder_.names()) {
+            if (name.starts_with(file + ".damaged-"))
+                contents.push_back(folder_.read(name));
+        }
+        return contents;
     }
 
     enum Outcome { kSaved, kRefused, kKilled };
@@ -230,11 +241,88 @@ TEST_F(Save, WithBothDamagedTheGameStartsAfresh) {
     saveTwoGenerations(1, 2);
     killGame();
     folder_.write("mdt.xml", "junk");
-    folder_.write("mdt_bak.xml", "junk");
+    folder_.write("mdt_bak.xml", "old junk");
     ASSERT_EQ(launch(), std::nullopt);
     EXPECT_EQ(states().getMoney(), 0);
     EXPECT_EQ(states().getCurGas(), 30);
     EXPECT_FALSE(fileExists(folder_.path("mdt_bak.xml")));
+    EXPECT_EQ(keptAside("mdt.xml"), std::vector<std::string>{"junk"});
+    EXPECT_EQ(keptAside("mdt_bak.xml"), std::vector<std::string>{"old junk"});
+}
+
+TEST_F(Save, ADamagedSaveIsKeptAsideUnderItsDateAndOnlyTheLatestFewStay) {
+    std::vector<std::string> damaged;
+    for (int round = 0; round < GameDataMananger::kDamagedKept + 2; ++round) {
+        saveTwoGenerations(1, 2);
+        killGame();
+        damaged.push_back(fmt::format("damaged in round {}", round));
+        folder_.write("mdt.xml", damaged.back());
+        host_.skipSeconds(3600);
+        const DateTime now;
+        ASSERT_EQ(launch(), std::nullopt);
+        EXPECT_EQ(states().getMoney(), 1);
+        const std::string aside =
+            fmt::format("mdt.xml.damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", now.year(), now.month(), now.day(),
+                        now.local().tm_hour, now.local().tm_min, now.local().tm_sec);
+        EXPECT_EQ(folder_.read(aside), damaged.back());
+        EXPECT_THAT(log_, testing::Contains(HasSubstr("kept as " + folder_.path(aside))));
+    }
+    damaged.erase(damaged.begin(), damaged.end() - GameDataMananger::kDamagedKept);
+    EXPECT_EQ(keptAside("mdt.xml"), damaged);
+}
+
+TEST_F(Save, ASaveOrBackupThatCannotBeOpenedStopsTheStartAndIsLeftAsItIs) {
+    for (const std::string file : {"mdt.xml", "mdt_bak.xml"}) {
+        SCOPED_TRACE(file);
+        saveTwoGenerations(1, 2);
+        killGame();
+        const std::string before = folder_.read("mdt.xml") + folder_.read("mdt_bak.xml");
+        // A folder in the file's place cannot be opened as a file, not even by root.
+        const std::string path = folder_.path(file);
+        ASSERT_TRUE(renameFile(path, path + ".real"));
+        std::filesystem::create_directory(path);
+
+        EXPECT_THAT(launch(), testing::Optional(testing::AllOf(HasSubstr(path), HasSubstr("Is a directory"))));
+        host_.skipSeconds(11);
+        restartEngine(); // The game ends as it does after a start that failed.
+        std::filesystem::remove(path);
+        ASSERT_TRUE(renameFile(path + ".real", path));
+        EXPECT_EQ(folder_.read("mdt.xml") + folder_.read("mdt_bak.xml"), before);
+        EXPECT_EQ(keptAside(file), std::vector<std::string>{});
+
+        ASSERT_EQ(launch(), std::nullopt);
+        EXPECT_EQ(states().getMoney(), 2);
+    }
+}
+
+TEST_F(Save, ASoundArchiveWithAPlainEntryIsReadAndSavedEncrypted) {
+    killGame();
+    const std::string path = folder_.path("mdt.xml");
+    ASSERT_TRUE(packZip(path, "<?1.0?><Root><money>4321</money><is_first>false</is_first></Root>"));
+    ASSERT_EQ(launch(), std::nullopt);
+    EXPECT_EQ(states().getMoney(), 4321);
+    ASSERT_TRUE(states().FlushGameData());
+    EXPECT_EQ(unpackZip(path), std::nullopt);
+    EXPECT_THAT(documentIn("mdt.xml"), HasSubstr("<money>4321<"));
+}
+
+TEST_F(Save, TheNextStartRemovesWhatKilledWritesLeftAndNothingElse) {
+    killGame();
+    const std::vector<std::string> leftovers = {"mdt.xml.4242.tmp", "KvUserData.xml.77.tmp", "last_join.rcd.9.tmp"};
+    for (const std::string& name : leftovers)
+        folder_.write(name, "half a file");
+    const std::vector<std::string> others = {"mdt.xml.tmp", "mdt.xml.12a.tmp", "notes.4242.txt", ".4242.tmp",
+                                             "mdt.xml.-4.tmp"};
+    for (const std::string& name : others)
+        folder_.write(name, "kept");
+    std::filesystem::create_directory(folder_.path("a_folder.5.tmp"));
+
+    ASSERT_EQ(launch(), std::nullopt);
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fileExists(folder_.path(name))) << name;
+    for (const std::string& name : others)
+        EXPECT_EQ(folder_.read(name), "kept") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder_.path("a_folder.5.tmp")));
 }
 
 TEST_F(Save, AKillOrAFullDiskLeavesTheOldProgressOrTheNew) {
@@ -299,6 +387,8 @@ TEST_F(Save, KilledAtRandomMomentsWhileSavingTheNextStartHasTheLastSaveOrTheOneB
 
         killGame();
         ASSERT_EQ(launch(), std::nullopt) << "in round " << round;
+        for (const std::string& name : folder_.names())
+            ASSERT_FALSE(name.ends_with(".tmp")) << "round " << round << " left " << name;
         // The save that was under way may have been finished before its report.
         const int money = states().getMoney();
         ASSERT_TRUE(money == last || money == last + 1)
@@ -308,11 +398,12 @@ TEST_F(Save, KilledAtRandomMomentsWhileSavingTheNextStartHasTheLastSaveOrTheOneB
     EXPECT_GT(saved, kills) << "most copies should have saved at least once";
 }
 
-TEST_F(Save, AFailedSaveIsLogged) {
+TEST_F(Save, AFailedSaveIsLoggedWithItsReason) {
     config_.writableFolder = folder_.write("a_file_not_a_folder", "");
     restartGame();
     EXPECT_FALSE(states().FlushGameData());
-    EXPECT_THAT(log_, testing::Contains(HasSubstr("could not be saved")));
+    EXPECT_THAT(log_, testing::Contains(HasSubstr("could not be saved to " + folder_.path("a_file_not_a_folder") +
+                                                  "/mdt.xml: Not a directory")));
 }
 
 TEST_F(Save, AnEmptyEssentialTableStopsTheStartAndTouchesNothing) {

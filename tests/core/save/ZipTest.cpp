@@ -40,10 +40,11 @@ TEST_F(Zip, WeOpenAnotherWritersArchives) {
     EXPECT_EQ(unpackZip(folder_.path("deflated.zip"), "secret"), data_);
     EXPECT_EQ(unpackZip(folder_.path("stored.zip"), "secret"), data_);
     EXPECT_EQ(unpackZip(folder_.path("plain.zip")), data_);
+    // An entry that is not encrypted needs no password.
+    EXPECT_EQ(unpackZip(folder_.path("plain.zip"), "secret"), data_);
 
     EXPECT_EQ(unpackZip(folder_.path("stored.zip"), "wrong"), std::nullopt);
     EXPECT_EQ(unpackZip(folder_.path("deflated.zip")), std::nullopt);
-    EXPECT_EQ(unpackZip(folder_.path("plain.zip"), "secret"), std::nullopt);
 }
 
 TEST_F(Zip, DamageNeverGivesOtherData) {
