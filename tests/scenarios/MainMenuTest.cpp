@@ -2,6 +2,7 @@
 #include "core/app/StringTable.h"
 #include "core/save/GameStates.h"
 #include "core/tables/GameTables.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "support/Scenario.h"
 
@@ -95,9 +96,19 @@ TEST_F(MainMenu, ACardChosenAsTheMenuLeavesForTheGarageAsksForNoEmptiedSheet) {
 TEST_F(MainMenu, TheRidersGoRoundWithoutAGap) {
     startAtMenu();
     const float first = find("rider_small_3").box.x;
+    // Six cards make a ring shorter than a wide window: the right end must still never stand empty.
+    const auto rightEnd = [] {
+        float end = 0;
+        for (const char* frame : {"ms_lights_bg", "ms_lights_bg_on"}) {
+            for (const Sighting& card : findOnScreen({frame}))
+                end = std::max(end, card.box.right());
+        }
+        return end;
+    };
     for (int step = 0; step < 9; ++step) {
         play("wait 3.1");
         EXPECT_GE(count("ms_lights_bg") + count("ms_lights_bg_on"), 6);
+        EXPECT_GE(rightEnd(), windowSize().width) << "at step " << step;
     }
     EXPECT_NEAR(find("rider_small_3").box.x, first, 2);
 }
