@@ -124,6 +124,16 @@ const Duel kDuels[] = {
 };
 INSTANTIATE_TEST_SUITE_P(, MultiplayerDuel, testing::ValuesIn(kDuels), [](const auto& row) { return row.param.name; });
 
+TEST_F(Multiplayer, AJoinedRaceIsPaidByTheSaveThatSettlesIt) {
+    bobFindsAChallenge("ride slowly");
+    play("tap mg_btn_challenge\nride well");
+    playUntil([] { return !states().netGameRecords().empty(); }, 45);
+    app().setIsSystemDown(true); // Ended before the result is announced.
+    restartAtMenu();
+    ASSERT_EQ(states().netGameRecords().size(), 1u);
+    EXPECT_EQ(states().getMoney(), kPurse + kBet);
+}
+
 TEST_F(Multiplayer, ABoughtLifeCountsForEitherPlayer) {
     const std::string lastChance = "ride crash\nride crash\nride crash\ntap dialog_btn_yes\n";
     playAs("Ann", [] {

@@ -232,6 +232,7 @@ private:
     float ownTime_ = 0; // Seconds, of an online race.
     float opponentTime_ = 0;
     DueResult dueResult_ = DueResult::None;
+    int joinedPayout_ = 0;   ///< What a joined race won or lost, paid when it was settled.
     bool runUnsent_ = false; ///< A joined race whose time counts but whose record did not reach the storage.
     int matchResult_ = 0;
     int sampleGameId_ = 0;

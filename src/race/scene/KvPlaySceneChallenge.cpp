@@ -151,15 +151,17 @@ void KvPlayScene::onUploadJoinGameDataDone(ServiceResult result) {
     dialog_->hideDlg();
     runUnsent_ = result != ServiceResult::Ok;
     const std::string ownFileId = runUnsent_ ? std::string() : app().getNetJoinerFileID();
-    states().recordNetGameInfo(recordOfJoinedGame(outcomeOf(ownTime_, opponentTime_), ownFileId));
+    const GameOutcome outcome = outcomeOf(ownTime_, opponentTime_);
+    states().recordNetGameInfo(recordOfJoinedGame(outcome, ownFileId));
+    // Paid in the same save that settles the game, which is never paid again.
+    joinedPayout_ = settleBet(outcome, app().getNetCurBetMoney());
     dueResult_ = DueResult::Joined;
     states().FlushGameData();
 }
 
 void KvPlayScene::showMultiGameResultDlg(float own, float opponent) {
     const GameOutcome outcome = outcomeOf(own, opponent);
-    const int amount = settleBet(outcome, app().getNetCurBetMoney());
-    states().FlushGameData(); // The game is saved as settled, and would never be paid again.
+    const int amount = joinedPayout_;
 
     showBanner(false);
     Node& content = dialog_->showCustomDlg(DlgBackground::Large,
