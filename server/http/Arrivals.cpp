@@ -67,23 +67,20 @@ void describe(int (*get)(int, sockaddr*, socklen_t*), int socket, std::string& i
     }
 }
 
-/// Gives the request that arrived, then whatever more the socket brings before the request's time is up.
+/// Gives the request that arrived, and then an end: a head whose stated body differs from what arrived is refused at
+/// once rather than waited for on a worker.
 class ArrivedStream final : public httplib::Stream {
 public:
-    ArrivedStream(int socket, std::string bytes, Clock::time_point due)
-        : socket_(socket), bytes_(std::move(bytes)), due_(due) {}
+    ArrivedStream(int socket, std::string bytes) : socket_(socket), bytes_(std::move(bytes)) {}
 
-    bool is_readable() const override { return taken_ < bytes_.size() || waitFor(socket_, POLLIN, due_); }
+    bool is_readable() const override { return taken_ < bytes_.size(); }
     bool is_writable() const override { return waitFor(socket_, POLLOUT, Clock::now() + kTimeToWrite); }
 
     ssize_t read(char* into, size_t size) override {
-        if (taken_ < bytes_.size()) {
-            const std::size_t count = std::min(size, bytes_.size() - taken_);
-            std::memcpy(into, bytes_.data() + taken_, count);
-            taken_ += count;
-            return static_cast<ssize_t>(count);
-        }
-        return is_readable() ? recv(socket_, into, size, 0) : -1;
+        const std::size_t count = std::min(size, bytes_.size() - taken_);
+        std::memcpy(into, bytes_.data() + taken_, count);
+        taken_ += count;
+        return static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char* from, size_t size) override {
@@ -98,7 +95,6 @@ private:
     int socket_;
     std::string bytes_;
     std::size_t taken_ = 0;
-    Clock::time_point due_;
 };
 
 /// The listening thread hands each connection on at once.
@@ -271,7 +267,7 @@ void ArrivingServer::receive() {
 }
 
 void ArrivingServer::serve(Arrival& arrival) {
-    ArrivedStream stream(arrival.socket, std::move(arrival.bytes), arrival.due);
+    ArrivedStream stream(arrival.socket, std::move(arrival.bytes));
     bool closed = false;
     process_request(stream, true, closed, nullptr);
     drop(arrival.socket);

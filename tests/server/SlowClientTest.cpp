@@ -1,5 +1,6 @@
 #include "Harness.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -94,6 +95,17 @@ TEST(SlowClients, HoldNoWorkerAndAreDroppedWhenTheirRequestIsLate) {
         return connection.isDropped(std::max(left, 0ms));
     });
     EXPECT_EQ(dropped, 64);
+}
+
+TEST(SlowClients, AHeadWhoseBodyWillNotComeIsAnsweredAtOnce) {
+    const ScratchFolder folder;
+    const Server running({.dataFolder = folder.path, .keys = kKeys, .timeToArrive = 60s});
+    // Each stated length differs from what the head lets through, so that a worker would wait for more.
+    for (const char* length : {"Content-Length: 99999999", "Content-Length: 1\r\nContent-Length: 0"}) {
+        const Connection connection(running.port());
+        connection.send(fmt::format("POST /v2/pebblecup/record/absent HTTP/1.1\r\nHost: here\r\n{}\r\n\r\n", length));
+        EXPECT_THAT(connection.receive(), StartsWith("HTTP/1.1 4")) << length;
+    }
 }
 
 TEST(SlowClients, AClientThatAsksToContinueGetsItsAnswer) {
