@@ -269,6 +269,18 @@ TEST_F(Save, ADamagedSaveIsKeptAsideUnderItsDateAndOnlyTheLatestFewStay) {
     }
     damaged.erase(damaged.begin(), damaged.end() - GameDataMananger::kDamagedKept);
     EXPECT_EQ(keptAside("mdt.xml"), damaged);
+
+    // Copies that a clock set years ahead dated later never push out the one just kept.
+    for (const char* later : {"20991231-235959", "20991231-235959-2", "20991231-235959-3"})
+        folder_.write(fmt::format("mdt.xml.damaged-{}", later), "from a clock set ahead");
+    for (int round = 0; round < 2; ++round) {
+        saveTwoGenerations(1, 2);
+        killGame();
+        folder_.write("mdt.xml", fmt::format("damaged in late round {}", round));
+        ASSERT_EQ(launch(), std::nullopt);
+        EXPECT_THAT(keptAside("mdt.xml"), testing::Contains(fmt::format("damaged in late round {}", round)));
+        EXPECT_EQ(keptAside("mdt.xml").size(), GameDataMananger::kDamagedKept);
+    }
 }
 
 TEST_F(Save, ASaveOrBackupThatCannotBeOpenedStopsTheStartAndIsLeftAsItIs) {
