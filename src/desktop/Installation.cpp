@@ -73,7 +73,10 @@ DataFolderLock::~DataFolderLock() {
 std::optional<std::string> DataFolderLock::take(const std::string& dataFolder) {
     const std::string path = dataFolder + "/.lock";
     // Not inherited by the programs that the game starts, such as a browser, which may outlive it.
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // One left by a run under another account may be the player's to read only, which is enough to lock it.
+    if (descriptor < 0 && errno != ENOENT)
+        descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return fmt::format("cannot lock the data folder {}: {}", dataFolder, std::strerror(errno));
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {

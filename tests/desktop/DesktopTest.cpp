@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 namespace cliffhop {
 namespace {
@@ -51,6 +52,17 @@ TEST(DataFolderLock, HoldsAFolderUntilItsHolderEndsHoweverItEnds) {
         EXPECT_EQ(DataFolderLock().take(another.path()), std::nullopt);
     }
     EXPECT_EQ(taken(), std::nullopt);
+
+    // A lock file that cannot be opened for writing, as one left by a run under another account, still locks: a
+    // folder in its place cannot be written even by root.
+    const support::TempFolder leftByAnother;
+    std::filesystem::create_directory(leftByAnother.path() + "/.lock");
+    {
+        DataFolderLock first;
+        ASSERT_EQ(first.take(leftByAnother.path()), std::nullopt);
+        EXPECT_THAT(DataFolderLock().take(leftByAnother.path()),
+                    testing::Optional(testing::HasSubstr("another copy of the game")));
+    }
 
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);

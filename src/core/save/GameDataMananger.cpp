@@ -81,16 +81,17 @@ void GameDataMananger::keepAside(const std::string& path) {
     }
     logLine(fmt::format("the damaged save {} cannot be read: kept as {}", path, target));
 
-    std::vector<std::string> kept;
+    // The one just kept stays, even beside copies that a clock set wrong dated later; of the others, the latest.
+    std::vector<std::string> earlier;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
-        if (const std::string name = entry.path().filename(); name.starts_with(prefix))
-            kept.push_back(name);
+        if (const std::string name = entry.path().filename(); name.starts_with(prefix) && name != aside)
+            earlier.push_back(name);
     }
     // Dated names sort by their dates.
-    std::ranges::sort(kept);
-    for (std::size_t index = 0; index + kDamagedKept < kept.size(); ++index)
-        removeFile(file.parent_path() / kept[index]);
+    std::ranges::sort(earlier);
+    for (std::size_t index = 0; index + kDamagedKept < earlier.size() + 1; ++index)
+        removeFile(file.parent_path() / earlier[index]);
 }
 
 bool GameDataMananger::saveDataFile() {

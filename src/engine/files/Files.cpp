@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -188,7 +189,9 @@ int removeLeftoverTemporaries(const std::string& folder) {
     for (const auto& entry : entries) {
         const std::string name = entry.path().filename();
         const auto pid = writerOfTemporary(name);
-        if (pid && *pid != ::getpid() && entry.is_regular_file(error) && removeFile(entry.path()))
+        // A writer that still runs, such as a copy of the game that is starting, is not done with its file.
+        const bool writerGone = pid && *pid != ::getpid() && ::kill(*pid, 0) != 0 && errno == ESRCH;
+        if (writerGone && entry.is_regular_file(error) && removeFile(entry.path()))
             ++removed;
     }
     return removed;

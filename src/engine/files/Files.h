@@ -49,7 +49,7 @@ Files& files();
 /// On failure errno tells why.
 [[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view bytes);
 /// Removes the temporary files that writeFileAtomically() left in `folder` when a process that wrote there was killed,
-/// and nothing else. Call it only where no other process writes into `folder`. Returns how many it removed.
+/// and nothing else: the file of a writer that still runs stays. Returns how many it removed.
 int removeLeftoverTemporaries(const std::string& folder);
 [[nodiscard]] bool renameFile(const std::string& from, const std::string& to);
 bool removeFile(const std::string& path);

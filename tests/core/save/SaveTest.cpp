@@ -269,6 +269,18 @@ TEST_F(Save, ADamagedSaveIsKeptAsideUnderItsDateAndOnlyTheLatestFewStay) {
     }
     damaged.erase(damaged.begin(), damaged.end() - GameDataMananger::kDamagedKept);
     EXPECT_EQ(keptAside("mdt.xml"), damaged);
+
+    // Copies that a clock set years ahead dated later never push out the one just kept.
+    for (const char* later : {"20991231-235959", "20991231-235959-2", "20991231-235959-3"})
+        folder_.write(fmt::format("mdt.xml.damaged-{}", later), "from a clock set ahead");
+    for (int round = 0; round < 2; ++round) {
+        saveTwoGenerations(1, 2);
+        killGame();
+        folder_.write("mdt.xml", fmt::format("damaged in late round {}", round));
+        ASSERT_EQ(launch(), std::nullopt);
+        EXPECT_THAT(keptAside("mdt.xml"), testing::Contains(fmt::format("damaged in late round {}", round)));
+        EXPECT_EQ(keptAside("mdt.xml").size(), GameDataMananger::kDamagedKept);
+    }
 }
 
 TEST_F(Save, ASaveOrBackupThatCannotBeOpenedStopsTheStartAndIsLeftAsItIs) {
@@ -308,11 +320,24 @@ TEST_F(Save, ASoundArchiveWithAPlainEntryIsReadAndSavedEncrypted) {
 
 TEST_F(Save, TheNextStartRemovesWhatKilledWritesLeftAndNothingElse) {
     killGame();
-    const std::vector<std::string> leftovers = {"mdt.xml.4242.tmp", "KvUserData.xml.77.tmp", "last_join.rcd.9.tmp"};
+    // A writer that has ended, and one that still runs, as a copy of the game that is starting does.
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_TRUE(support::reapWithin(ended, kFlushDeadline));
+    const pid_t running = getppid();
+    const std::vector<std::string> leftovers = {fmt::format("mdt.xml.{}.tmp", ended),
+                                                fmt::format("KvUserData.xml.{}.tmp", ended),
+                                                fmt::format("last_join.rcd.{}.tmp", ended)};
     for (const std::string& name : leftovers)
         folder_.write(name, "half a file");
-    const std::vector<std::string> others = {"mdt.xml.tmp", "mdt.xml.12a.tmp", "notes.4242.txt", ".4242.tmp",
-                                             "mdt.xml.-4.tmp"};
+    const std::vector<std::string> others = {"mdt.xml.tmp",
+                                             "mdt.xml.12a.tmp",
+                                             fmt::format("notes.{}.txt", ended),
+                                             fmt::format(".{}.tmp", ended),
+                                             "mdt.xml.-4.tmp",
+                                             fmt::format("mdt.xml.{}.tmp", running),
+                                             fmt::format(".probe.{}.tmp", running)};
     for (const std::string& name : others)
         folder_.write(name, "kept");
     std::filesystem::create_directory(folder_.path("a_folder.5.tmp"));
