@@ -4,7 +4,7 @@
 
 #include "kit/base/Deployment.h"
 #include "kit/base/KvBaseManagement.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 #include "support/LoopbackServer.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "core/save/GameStates.h"
 #include "core/tables/GameTables.h"
 #include "engine/files/Files.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 #include "online/tournament/TournamentRules.h"
 #include "race/replay/KvGameReplay.h"
 #include "race/scene/RaceRules.h"

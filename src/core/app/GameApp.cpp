@@ -13,7 +13,7 @@
 #include "engine/host/Host.h"
 #include "engine/scene/Director.h"
 #include "kit/base/Deployment.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 
 #include <fmt/core.h>
 

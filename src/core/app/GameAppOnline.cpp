@@ -5,7 +5,7 @@
 #include "core/base/ListText.h"
 #include "core/save/GameStates.h"
 #include "kit/base/Numbers.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 
 #include <algorithm>
 #include <ctime>

@@ -7,7 +7,7 @@
 #include "menus/home/PlayerInfoBox.h"
 #include "menus/store/OpenStore.h"
 #include "menus/widgets/KvCtlMoneyBox.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 
 namespace cliffhop {
 namespace {

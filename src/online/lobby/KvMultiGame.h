@@ -6,7 +6,7 @@
 #include "core/dialogs/KvTextInputDlg.h"
 #include "menus/garage/KvSimpleSelector.h"
 #include "menus/widgets/KvCtlComboBox.h"
-#include "online/client/ServiceRecords.h"
+#include "network/ServiceRecords.h"
 #include "online/lobby/LobbyRules.h"
 #include "online/lobby/OnlineScreen.h"
 

@@ -5,7 +5,7 @@
 #include "core/tables/MapRecords.h"
 #include "engine/widgets/Slider.h"
 #include "menus/store/OpenStore.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 #include "online/lobby/KvMultiGame.h"
 #include "online/lobby/MapCarousel.h"
 

@@ -7,7 +7,7 @@
 #include "core/tables/MapRecords.h"
 #include "core/tables/RoleRecords.h"
 #include "menus/store/OpenStore.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 #include "online/lobby/GameTable.h"
 #include "online/lobby/KvMultiGame.h"
 #include "race/replay/KvGameReplay.h"

@@ -2,7 +2,7 @@
 
 #include "core/app/GameApp.h"
 #include "core/tables/MapRecords.h"
-#include "online/client/ServiceRecords.h"
+#include "network/ServiceRecords.h"
 
 #include <algorithm>
 #include <array>

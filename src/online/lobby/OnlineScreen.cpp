@@ -4,7 +4,7 @@
 #include "core/dialogs/Widgets.h"
 #include "core/scenes/KvLoadingScene.h"
 #include "engine/files/Files.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 #include "race/replay/KvGameReplay.h"
 
 namespace cliffhop {

@@ -6,7 +6,7 @@
 #include "core/scenes/KvLoadingScene.h"
 #include "core/tables/MapRecords.h"
 #include "engine/files/Files.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 #include "online/lobby/GameTable.h"
 #include "race/replay/KvGameReplay.h"
 

@@ -7,7 +7,7 @@
 #include "core/tables/GameTables.h"
 #include "menus/widgets/KvCtlGemsBox.h"
 #include "menus/widgets/KvCtlMoneyBox.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 #include "online/tournament/ScheduleBoard.h"
 #include "online/tournament/TournamentRules.h"
 #include "race/scene/RaceRules.h"

@@ -5,7 +5,7 @@
 
 #include "core/dialogs/KvCommonDlgs.h"
 #include "core/tables/OnlineRecords.h"
-#include "online/client/ServiceRecords.h"
+#include "network/ServiceRecords.h"
 
 #include <span>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "core/tables/GameTables.h"
 #include "engine/files/Files.h"
 #include "kit/http/KvDownloader.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 #include "online/tournament/TournamentRules.h"
 #include "race/scene/RaceRules.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/tables/OnlineRecords.h"
 #include "menus/garage/Purchase.h"
-#include "online/client/ServiceRecords.h"
+#include "network/ServiceRecords.h"
 
 #include <span>
 #include <vector>

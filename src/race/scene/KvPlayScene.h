@@ -7,7 +7,7 @@
 #include "core/dialogs/KvCommonDlgs.h"
 #include "menus/garage/KvSimpleSelector.h"
 #include "menus/store/OpenStore.h"
-#include "online/client/ServiceRecords.h"
+#include "network/ServiceRecords.h"
 #include "race/play/KvPlayLayerDelegate.h"
 #include "race/results/KvStageOverScene.h"
 #include "race/scene/KvPauseScene.h"

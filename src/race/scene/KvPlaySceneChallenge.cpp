@@ -3,7 +3,7 @@
 #include "core/app/GameApp.h"
 #include "core/save/GameStates.h"
 #include "engine/files/Files.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 #include "race/play/KvPlayLayer.h"
 #include "race/scene/KvPlayScene.h"
 #include "race/scene/RaceRules.h"

@@ -5,7 +5,7 @@
 #include "core/save/GameStates.h"
 #include "core/tables/MapRecords.h"
 #include "engine/files/Files.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 #include "race/play/KvPlayLayer.h"
 #include "race/results/StageRules.h"
 #include "race/scene/KvPlayScene.h"

@@ -1,7 +1,7 @@
 // Every operation of the client against the game's own server.
 #include "engine/host/Host.h"
 #include "kit/base/Deployment.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 #include "server/Server.h"
 #include "support/EngineTest.h"
 

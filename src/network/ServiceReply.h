@@ -3,7 +3,7 @@
 
 #include "kit/base/Json.h"
 #include "kit/http/Transfer.h"
-#include "online/client/ServiceRecords.h"
+#include "network/ServiceRecords.h"
 
 #include <string_view>
 

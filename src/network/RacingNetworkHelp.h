@@ -6,7 +6,7 @@
 #pragma once
 
 #include "kit/http/Transfer.h"
-#include "online/client/ServiceRecords.h"
+#include "network/ServiceRecords.h"
 
 #include <functional>
 #include <string>

@@ -1,12 +1,12 @@
 // Race records on their way to and from the record storage.
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 
 #include "engine/files/Files.h"
 #include "kit/base/Deployment.h"
 #include "kit/base/KvCrypto.h"
 #include "kit/http/KvDownloader.h"
 #include "kit/http/KvNetwork.h"
-#include "online/client/ServiceReply.h"
+#include "network/ServiceReply.h"
 
 namespace cliffhop {
 namespace {

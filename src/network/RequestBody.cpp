@@ -1,4 +1,4 @@
-#include "online/client/RequestBody.h"
+#include "network/RequestBody.h"
 
 #include <fmt/core.h>
 #include <rapidjson/stringbuffer.h>

@@ -1,4 +1,4 @@
-#include "online/client/ServiceReply.h"
+#include "network/ServiceReply.h"
 
 #include "engine/host/Host.h"
 

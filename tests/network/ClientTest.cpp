@@ -3,7 +3,7 @@
 #include "kit/base/KvBaseManagement.h"
 #include "kit/http/KvDownloader.h"
 #include "kit/http/KvNetwork.h"
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 

@@ -1,10 +1,10 @@
-#include "online/client/RacingNetworkHelp.h"
+#include "network/RacingNetworkHelp.h"
 
 #include "kit/base/Deployment.h"
 #include "kit/base/KvCrypto.h"
 #include "kit/http/KvNetwork.h"
-#include "online/client/RequestBody.h"
-#include "online/client/ServiceReply.h"
+#include "network/RequestBody.h"
+#include "network/ServiceReply.h"
 
 #include <fmt/core.h>
 
