@@ -1,6 +1,9 @@
 #include "Harness.h"
 
+#include "server/Refusal.h"
 #include "server/store/Challenges.h"
+
+#include <fmt/core.h>
 
 #include <sqlite3.h>
 
@@ -198,6 +201,16 @@ TEST_F(Challenge, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_FALSE(ann.result("1) OR (1=1").ok());
     EXPECT_FALSE(bob.join("99").ok());
     EXPECT_TRUE(ann.finish(game, 5).ok());
+}
+
+TEST_F(Challenge, ResultsAreGivenForAsManyGamesAsASaveKeepsAndNoMore) {
+    const std::string game = ann.offer();
+    std::string others; // The longest ids that a save can hold.
+    for (int i = 0; i < 49; ++i)
+        others += fmt::format("{},", -2'147'483'647 - 1 + i);
+    EXPECT_THAT(ann.result(others + game).column("game_id"), ElementsAre(game));
+    const Reply longer = ann.result("7," + others + game);
+    EXPECT_EQ(longer.error, static_cast<int>(Error::BadRequest));
 }
 
 /// The steps of SQLite's virtual machine that listing takes with this many games stored.
