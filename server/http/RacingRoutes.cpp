@@ -41,9 +41,8 @@ struct Call {
     int small(const std::string& name, int lowest = 0) const { return in.number(name, lowest, kLargestShort); }
     int gameId() const { return in.number("game_id", 1, kLargestId); }
     int score() const { return in.number("player_score", 0, kLargestScore); }
-    Profile profile() const {
-        return {in.text("player_name", kLongestName), small("player_image"), small("player_level")};
-    }
+    std::string name() const { return players::drawableName(in.text("player_name", kLongestName)); }
+    Profile profile() const { return {name(), small("player_image"), small("player_level")}; }
     samples::Course course() const { return {small("ver_code"), small("map_id"), small("stage_id")}; }
 };
 
@@ -64,8 +63,9 @@ std::vector<int> numbersIn(std::string_view text) {
     return numbers;
 }
 
+/// The name is checked and not kept: each request brings the one to show.
 Json regPlayer(const Call& call) {
-    call.in.text("player_name", kLongestName);
+    call.name();
     return Json::object({{"player_id", players::add(call.db)}});
 }
 
