@@ -9,7 +9,9 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <fcntl.h>
 #include <thread>
+#include <unistd.h>
 
 namespace server {
 namespace {
@@ -44,9 +46,18 @@ void checkKeys(const Options& options) {
                                  options.host);
 }
 
+/// The database holds every player's id, which is all that a player has to show, so what the server makes for it is
+/// its own account's alone: the folder, and the file, whose mode SQLite gives its journal files too. A folder or file
+/// that is there already keeps the mode that its owner gave it.
 std::filesystem::path databaseIn(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    return folder / "cliffhop.db";
+    namespace fs = std::filesystem;
+    if (fs::create_directories(folder))
+        fs::permissions(folder, fs::perms::owner_all);
+    fs::path file = folder / "cliffhop.db";
+    // A file that cannot be made here is left for SQLite to report.
+    if (const int made = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); made >= 0)
+        ::close(made);
+    return file;
 }
 
 } // namespace

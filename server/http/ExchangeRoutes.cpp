@@ -1,4 +1,5 @@
-// Exchange codes, from codes.toml. The game asks what a code gives (method 1), then confirms it (method 2).
+// Exchange codes, from codes.toml. The game asks what a code gives (method 1), then confirms it (method 2), and each
+// code pays one game once.
 #include "server/Files.h"
 #include "server/http/Json.h"
 #include "server/http/Routes.h"
@@ -20,12 +21,14 @@ Json exchange(Database& database, const toml::table& codes, const std::string& m
     if (!reward)
         return refusal("UNKNOWN_CODE");
 
-    Transaction db(database);
-    if (db.query("SELECT 1 FROM spent_codes WHERE code = ?", code).executeStep())
-        return refusal("SPENT_CODE");
-    if (method == "2")
-        db.change("INSERT INTO spent_codes (code) VALUES (?)", code);
-    db.commit();
+    // The game pays on the answer to its question and ignores the one to its confirmation, so the question spends the
+    // code, in the same step that finds it unspent: of many games that ask, one is paid.
+    if (method == "1") {
+        Transaction db(database);
+        if (!db.change("INSERT OR IGNORE INTO spent_codes (code) VALUES (?)", code))
+            return refusal("SPENT_CODE");
+        db.commit();
+    }
     return Json::object({{"image", *reward}});
 }
 

@@ -29,6 +29,9 @@ constexpr int kLongestList = 100;
 constexpr std::size_t kLongestName = 32;
 constexpr std::size_t kLongestInfo = 32;
 constexpr std::size_t kLongestIdList = 60'000;
+/// A save keeps its 50 latest challenges, and the game asks about those of them that are not settled. A longer list is
+/// no game's, and would keep every other request waiting while it is looked through.
+constexpr std::size_t kMostQueried = 50;
 
 struct Call {
     Transaction& db;
@@ -38,9 +41,8 @@ struct Call {
     int small(const std::string& name, int lowest = 0) const { return in.number(name, lowest, kLargestShort); }
     int gameId() const { return in.number("game_id", 1, kLargestId); }
     int score() const { return in.number("player_score", 0, kLargestScore); }
-    Profile profile() const {
-        return {in.text("player_name", kLongestName), small("player_image"), small("player_level")};
-    }
+    std::string name() const { return players::drawableName(in.text("player_name", kLongestName)); }
+    Profile profile() const { return {name(), small("player_image"), small("player_level")}; }
     samples::Course course() const { return {small("ver_code"), small("map_id"), small("stage_id")}; }
 };
 
@@ -61,8 +63,9 @@ std::vector<int> numbersIn(std::string_view text) {
     return numbers;
 }
 
+/// The name is checked and not kept: each request brings the one to show.
 Json regPlayer(const Call& call) {
-    call.in.text("player_name", kLongestName);
+    call.name();
     return Json::object({{"player_id", players::add(call.db)}});
 }
 
@@ -147,7 +150,9 @@ Json resultOf(Transaction& db, const Game& game) {
 Json queryResult(const Call& call) {
     std::vector<Json> rows;
     std::set<int> seen;
-    for (const int id : numbersIn(call.in.text("game_ids", kLongestIdList))) {
+    const std::vector<int> ids = numbersIn(call.in.text("game_ids", kLongestIdList));
+    require(ids.size() <= kMostQueried, Error::BadRequest, "game_ids names more than the 50 games that a save keeps");
+    for (const int id : ids) {
         const std::optional<Game> game = seen.insert(id).second ? challenges::find(call.db, id) : std::nullopt;
         if (game && (game->creator.player == call.player || game->challenger.player == call.player))
             rows.push_back(resultOf(call.db, *game));

@@ -1,5 +1,7 @@
 #include "server/store/Database.h"
 
+#include <fmt/core.h>
+
 namespace server {
 namespace {
 
@@ -69,10 +71,13 @@ constexpr const char* kSchema = R"(
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file, Clock clock)
+Database::Database(const std::filesystem::path& file, Clock clock) try
     : sqlite_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds),
       clock_(std::move(clock)) {
     sqlite_.exec(kSchema);
+} catch (const SQLite::Exception& error) {
+    // SQLite names no file, and the operator needs to know which one.
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
 }
 
 Transaction::Transaction(Database& database)

@@ -1,6 +1,9 @@
 #include "Harness.h"
 
+#include "server/Refusal.h"
 #include "server/store/Challenges.h"
+
+#include <fmt/core.h>
 
 #include <sqlite3.h>
 
@@ -42,7 +45,7 @@ TEST_F(Challenge, IsCreatedListedRacedAndSettled) {
                 ElementsAre(UnorderedElementsAre(
                     Pair("game_id", game), Pair("bet", "1260"), Pair("creater_score", "31250"),
                     Pair("challenger_score", "29000"), Pair("status", "9"), Pair("challenger_image", "2"),
-                    Pair("challenger_name", "O'Bob"), Pair("challenger_level", "7"), Pair("challenger_driver", "4"),
+                    Pair("challenger_name", "OBob"), Pair("challenger_level", "7"), Pair("challenger_driver", "4"),
                     Pair("challenger_file", files["challenger_file"]), Pair("update_time", today))));
     EXPECT_THAT(eve.result(game).rows, IsEmpty());
 }
@@ -198,6 +201,44 @@ TEST_F(Challenge, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_FALSE(ann.result("1) OR (1=1").ok());
     EXPECT_FALSE(bob.join("99").ok());
     EXPECT_TRUE(ann.finish(game, 5).ok());
+}
+
+TEST_F(Challenge, ResultsAreGivenForAsManyGamesAsASaveKeepsAndNoMore) {
+    const std::string game = ann.offer();
+    std::string others; // The longest ids that a save can hold.
+    for (int i = 0; i < 49; ++i)
+        others += fmt::format("{},", -2'147'483'647 - 1 + i);
+    EXPECT_THAT(ann.result(others + game).column("game_id"), ElementsAre(game));
+    const Reply longer = ann.result("7," + others + game);
+    EXPECT_EQ(longer.error, static_cast<int>(Error::BadRequest));
+}
+
+TEST_F(Challenge, KeepsAndPassesOnANameAsEveryGameDrawsIt) {
+    const std::pair<const char*, const char*> names[] = {
+        {R"(\u738b\u5c0f\u660e)", "Player"},
+        {R"(\u738b\u5c0f\u660e\u738b\u5c0fXYZ)", "X"}, // Only the first 16 bytes count.
+        {R"(\ud83c\udfcdAnn\ud83d\ude00)", "Ann"},
+        {R"(\u202eevE)", "evE"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef", "ABCDEFGH"},
+        {R"(<b>Max<\/b> & Co)", "bMaxbCo"},
+        {"", "Player"},
+    };
+    int stage = 0;
+    for (const auto& [sent, kept] : names) {
+        SCOPED_TRACE(sent);
+        const Player someone = player(sent);
+        const std::string offered = someone.offer();
+        EXPECT_THAT(eve.list().rows.at(0),
+                    IsSupersetOf({Pair("game_id", offered), Pair("creater_name", std::string(kept))}));
+
+        const std::string game = ann.offer();
+        ASSERT_TRUE(someone.join(game).ok() && someone.confirm(game).ok() && someone.finish(game, 1000).ok());
+        EXPECT_THAT(ann.result(game).rows.at(0), Contains(Pair("challenger_name", kept)));
+
+        const Reply run = someone.createSample(1, ++stage);
+        ASSERT_TRUE(someone.finishSample(run["game_id"], 1000, 1).ok() && upload(port, run["file_id"], "race"));
+        EXPECT_THAT(eve.opponents(1, stage).column("player_name"), ElementsAre(kept));
+    }
 }
 
 /// The steps of SQLite's virtual machine that listing takes with this many games stored.

@@ -8,7 +8,9 @@
 #include <mutex>
 #include <poll.h>
 #include <random>
+#include <set>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -221,6 +223,35 @@ TEST_F(Program, SixtyFourPlayersThroughKillsNeitherJoinAGameTwiceNorLoseWhatWasA
     EXPECT_GT(games.size(), kPlayers / 2u);
     EXPECT_GT(joinedGames, kPlayers / 2);
     EXPECT_EQ(server->end(SIGTERM), 0);
+}
+
+TEST_F(Program, KeepsItsDataFolderAndDatabaseToItsOwnAccount) {
+    // Whatever the account's mask would let others have.
+    const mode_t mask = umask(0);
+    Process server = start("http://127.0.0.1:1", "--port=0");
+    umask(mask);
+    ASSERT_THAT(server.firstLine, StartsWith("Listening on"));
+    const int port = server.port();
+    Player(port, "Ann").offer();
+
+    const auto mode = [](const fs::path& path) { return static_cast<int>(fs::status(path).permissions()); };
+    const fs::path data = folder.path / "data";
+    EXPECT_EQ(mode(data), 0700);
+    std::set<std::string> files;
+    for (const fs::directory_entry& file : fs::directory_iterator(data)) {
+        files.insert(file.path().filename());
+        EXPECT_EQ(mode(file), 0600) << file.path();
+    }
+    EXPECT_THAT(files, IsSupersetOf({"cliffhop.db", "cliffhop.db-wal", "cliffhop.db-shm"}));
+    EXPECT_EQ(server.end(SIGTERM), 0);
+}
+
+TEST_F(Program, NamesADamagedDatabase) {
+    const fs::path database = folder.path / "data" / "cliffhop.db";
+    folder.write("data/cliffhop.db", std::string(4096, 'x'));
+    Process server = start("http://127.0.0.1:1", "--port=0");
+    EXPECT_EQ(server.firstLine, "cliffhop-server: " + database.string() + ": file is not a database");
+    EXPECT_EQ(server.end(), 1);
 }
 
 TEST_F(Program, StandsAsideForAServerElsewhereOrOneThatHasItsPort) {

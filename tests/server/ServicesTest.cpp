@@ -5,7 +5,9 @@
 #include <minizip/zip.h>
 
 #include <cstring>
+#include <latch>
 #include <set>
+#include <thread>
 
 namespace server::test {
 namespace {
@@ -14,7 +16,6 @@ using namespace testing;
 
 using RecordStorage = ServerTest;
 using Tournament = ServerTest;
-using ExchangeCode = ServerTest;
 using Adverts = ServerTest;
 
 TEST_F(RecordStorage, TakesOneTaggedUploadUnderAnIdThatItIssued) {
@@ -80,21 +81,46 @@ TEST_F(Tournament, FieldsFiveAndForAFinalTheFastestFinishers) {
     EXPECT_THAT(bob.opponents(1, 1, 1).column("game_score"), ElementsAre("20", "30", "40", "50", "60"));
 }
 
-TEST_F(ExchangeCode, IsSpentByItsConfirmation) {
-    const auto ask = [this](int method, const std::string& code) {
+class ExchangeCode : public ServerTest {
+protected:
+    std::string ask(int method, const std::string& code) const {
         return get(port, fmt::format("/exchange?method={}&appId=1&deviceId=&code={}", method, code)).body;
-    };
-    const auto refused = HasSubstr("ERRORCODE");
+    }
+
+    const std::string reward = R"({"image":"0,500|1,10"})";
+    const Matcher<const std::string&> refused = HasSubstr("ERRORCODE");
+};
+
+TEST_F(ExchangeCode, PaysTheFirstQuestionAloneAndIsNotSpentByTheConfirmation) {
     EXPECT_THAT(ask(1, "WELCOME2026"), refused);
 
     data.write("codes.toml", "WELCOME2026 = '0,500|1,10'");
     EXPECT_THAT(ask(1, "WELCOME2027"), refused);
     EXPECT_THAT(ask(3, "WELCOME2026"), refused);
-    for (const int method : {1, 1, 2})
-        EXPECT_EQ(ask(method, "WELCOME2026"), R"({"image":"0,500|1,10"})");
+    EXPECT_EQ(ask(2, "WELCOME2026"), reward) << "a confirmation before the question";
+    std::vector<std::string> answers;
+    for (int i = 0; i < 5; ++i)
+        answers.push_back(ask(1, "WELCOME2026"));
+    EXPECT_THAT(answers, ElementsAre(reward, refused, refused, refused, refused));
+    EXPECT_EQ(ask(2, "WELCOME2026"), reward) << "the game ignores this answer, as ever";
     restart();
     EXPECT_THAT(ask(1, "WELCOME2026"), refused);
-    EXPECT_THAT(ask(2, "WELCOME2026"), refused);
+}
+
+TEST_F(ExchangeCode, PaysOneOfManyGamesThatAskAtOnce) {
+    constexpr int kGames = 20;
+    data.write("codes.toml", "WELCOME2026 = '0,500|1,10'");
+    std::latch gate(kGames);
+    std::atomic<int> paid = 0;
+    std::vector<std::jthread> games;
+    for (int i = 0; i < kGames; ++i) {
+        games.emplace_back([&] {
+            gate.arrive_and_wait();
+            paid += ask(1, "WELCOME2026") == reward;
+        });
+    }
+    games.clear();
+    EXPECT_EQ(paid, 1);
 }
 
 TEST_F(Adverts, ComeFromTheDataFolderAndWithoutFilesThereAreNone) {
