@@ -1,4 +1,5 @@
 // The web service of challenges and tournaments: signed JSON in, {"err_code", "data"} out.
+#include "network/NamesAndCodes.h"
 #include "server/Refusal.h"
 #include "server/Server.h"
 #include "server/http/Json.h"
@@ -41,7 +42,7 @@ struct Call {
     int small(const std::string& name, int lowest = 0) const { return in.number(name, lowest, kLargestShort); }
     int gameId() const { return in.number("game_id", 1, kLargestId); }
     int score() const { return in.number("player_score", 0, kLargestScore); }
-    std::string name() const { return players::drawableName(in.text("player_name", kLongestName)); }
+    std::string name() const { return cliffhop::keptPlayerName(in.text("player_name", kLongestName)); }
     Profile profile() const { return {name(), small("player_image"), small("player_level")}; }
     samples::Course course() const { return {small("ver_code"), small("map_id"), small("stage_id")}; }
 };

@@ -3,8 +3,6 @@
 
 #include "server/store/Database.h"
 
-#include <string_view>
-
 namespace server {
 
 /// How a player appears to others; each request brings it afresh.
@@ -15,10 +13,6 @@ struct Profile {
 };
 
 namespace players {
-
-/// The name as every game keeps and draws it: of its first 16 bytes, the ASCII letters and digits, at most 8 of them,
-/// and "Player" when none is left. Other players' games have glyphs for no other name.
-std::string drawableName(std::string_view name);
 
 int add(Transaction& db);
 /// Takes on an id that another server may have issued: a save registers once, and keeps its id wherever it plays.

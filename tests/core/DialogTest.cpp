@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/ColorLayer.h"
+#include "network/NamesAndCodes.h"
 #include "support/CoreTest.h"
 
 #include <gmock/gmock.h>
@@ -213,7 +214,7 @@ TEST_F(DialogTest, TheTextInputKeepsToItsLengthAndAnswersAfterClosing) {
 }
 
 TEST_F(DialogTest, TheTextInputTakesOnlyTheCharactersThatItsOwnerKeeps) {
-    input_->acceptsCharacter = GameApp::isNameCharacter;
+    input_->acceptsCharacter = isNameCharacter;
     input_->showInputDlg("Name");
     tap(placeOf("dialog_input_blank_bg.png"));
     input().postText("Zoë Li, 李7 ab9xyz");

@@ -113,10 +113,8 @@ public:
     /// A chance of about `percent` that grows with each miss and falls after a hit. Each id has its own memory.
     bool getPseRandomProp(float percent, int id);
 
-    /// At most eight ASCII letters and digits; "Player" when there are none.
+    /// At most eight ASCII letters and digits; "Player" when there are none (keptPlayerName()).
     static std::string checkPlayerName(std::string_view name);
-    /// An ASCII letter or digit: what a name keeps.
-    static bool isNameCharacter(char32_t character);
 
     /// Makes a new player of the current one, and saves.
     void initGameDefaultDatas();

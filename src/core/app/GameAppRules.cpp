@@ -5,6 +5,7 @@
 #include "core/tables/GameTables.h"
 #include "engine/host/Host.h"
 #include "kit/base/Deployment.h"
+#include "network/NamesAndCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,14 +89,7 @@ bool GameApp::getPseRandomProp(float percent, int id) {
 }
 
 std::string GameApp::checkPlayerName(std::string_view name) {
-    std::string kept(name.substr(0, 16));
-    std::erase_if(kept, [](char c) { return !isNameCharacter(static_cast<unsigned char>(c)); });
-    return kept.empty() ? "Player" : kept.substr(0, 8);
-}
-
-bool GameApp::isNameCharacter(char32_t character) {
-    return (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z') ||
-           (character >= 'a' && character <= 'z');
+    return keptPlayerName(name);
 }
 
 void GameApp::initGameDefaultDatas() {

@@ -10,6 +10,7 @@
 #include "menus/home/OnlineDoors.h"
 #include "menus/home/ResultMessageBox.h"
 #include "menus/widgets/KvCtlGasBox.h"
+#include "network/NamesAndCodes.h"
 
 namespace cliffhop {
 namespace {
@@ -63,7 +64,7 @@ void KvMainScene::buildOverlays() {
     settings_ = add(KvSettings::create(this), Order::Settings);
     messageBox_ = add(make<ResultMessageBox>(menuGameMessageCallback), {width() - 5, 5}, Order::MessageBox);
     nameInput_ = add(KvTextInputDlg::create(this), Order::TextInput);
-    nameInput_->acceptsCharacter = GameApp::isNameCharacter;
+    nameInput_->acceptsCharacter = isNameCharacter;
     nameInput_->setDefaultText(states().getNetPlayerName());
     dialog_ = add(KvCommonDlgs::create(this), Order::Dialog);
 }

@@ -26,11 +26,6 @@ bool isGiven(const json::Value& object, const char* name) {
 
 } // namespace
 
-bool isExchangeCodeCharacter(char32_t character) {
-    return (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z') ||
-           (character >= 'a' && character <= 'z') || character == '-' || character == '_';
-}
-
 ExchangeReply parseExchangeReply(std::string_view text) {
     const auto reply = json::parse(text);
     if (!reply || !reply->IsObject())

@@ -13,9 +13,6 @@ namespace cliffhop {
 inline constexpr int kShortestExchangeCode = 10;
 inline constexpr int kLongestExchangeCode = 20;
 
-/// A code is made of ASCII letters, digits, '-' and '_'.
-bool isExchangeCodeCharacter(char32_t character);
-
 struct ExchangeReply {
     enum class Verdict { Failed, Refused, Accepted };
 

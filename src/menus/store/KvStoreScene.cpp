@@ -9,6 +9,7 @@
 #include "menus/widgets/KvCtlGemsBox.h"
 #include "menus/widgets/KvCtlMoneyBox.h"
 #include "menus/widgets/PagedList.h"
+#include "network/NamesAndCodes.h"
 
 namespace cliffhop {
 namespace {

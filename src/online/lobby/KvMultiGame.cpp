@@ -7,6 +7,7 @@
 #include "menus/home/PlayerInfoBox.h"
 #include "menus/store/OpenStore.h"
 #include "menus/widgets/KvCtlMoneyBox.h"
+#include "network/NamesAndCodes.h"
 #include "network/RacingNetworkHelp.h"
 
 namespace cliffhop {
@@ -53,7 +54,7 @@ KvMultiGame::KvMultiGame() {
     updateGameDiffs();
 
     nameInput_ = add(KvTextInputDlg::create(this), kTextInputDepth);
-    nameInput_->acceptsCharacter = GameApp::isNameCharacter;
+    nameInput_->acceptsCharacter = isNameCharacter;
     nameInput_->setDefaultText(states().getNetPlayerName());
 
     setCurPage(app().getMultiGameDefPage() == 1 ? Page::Join : Page::Create, 0);
