@@ -27,6 +27,8 @@ public:
     /// The most stacks that one tab of the bag shows.
     static constexpr std::size_t kMaxStacks = 28;
     static constexpr std::size_t kMaxGameRecords = 50;
+    /// The gas tank that the game gives a player.
+    static constexpr int kShippedTankSize = 30;
 
     GameStates();
 

@@ -185,19 +185,60 @@ TEST_F(Save, OddValuesFallBackAndUnknownRecordsAreSkipped) {
 }
 
 TEST_F(Save, CountsAreReadWithinTheLimitsThatTheGameKeeps) {
-    startWith(
-        "<money>-5</money><diamond>-3</diamond><cur_gas>-2</cur_gas><cur_7days>-4</cur_7days>"
-        "<cur_actived>150</cur_actived><cur_integral>-1</cur_integral><cur_challengeCount>9</cur_challengeCount>");
-    const auto counts = [] {
-        const GameStates& player = states();
-        return std::vector{player.getMoney(),          player.getDiamond(),    player.getCurGas(),
-                           player.getCur7Days(),       player.getCurActived(), player.getCurIntegral(),
-                           player.getCurChalegeCount()};
+    const struct {
+        const char* key;
+        int saved;
+        int (GameStates::*read)() const;
+        int loaded;
+    } cases[] = {
+        {"money", -5, &GameStates::getMoney, 0},
+        {"diamond", -3, &GameStates::getDiamond, 0},
+        {"cur_gas", -2, &GameStates::getCurGas, 0},
+        {"max_gas", 0, &GameStates::getMaxGas, 30},
+        {"cur_7days", -4, &GameStates::getCur7Days, 0},
+        {"cur_actived", 150, &GameStates::getCurActived, 100},
+        {"cur_integral", -1, &GameStates::getCurIntegral, 0},
+        {"cur_challengeCount", 9, &GameStates::getCurChalegeCount, 5},
+        {"cur_refresh", -2, &GameStates::getCurRefreshCount, 0},
+        {"no_boost", -3, &GameStates::getNOBoost, 0},
+        {"cur_level", -5, &GameStates::getCurLevel, 1},
+        {"cur_exp", -7, &GameStates::getCurExp, 0},
+        {"Sign_Count", -1, &GameStates::getSignCount, 0},
+        {"week_card", -2, &GameStates::getWeekCardDays, 0},
+        {"month_card", -2, &GameStates::getMonthCardDays, 0},
+        {"challenge_Game", -10, &GameStates::getCurChallengeGame, 0},
+        {"launch_count", -9, &GameStates::getLaunchCount, 1}, // and one more at every start
+        {"teach_index", -1, &GameStates::getTeachIndex, 0},
+        {"m_sum_getjewels", -1, &GameStates::getSumGetJewels, 0},
+        {"m_sum_getcoins", -1, &GameStates::getSumGetCoins, 0},
+        {"m_sum_getcoins_by_stage", -1, &GameStates::getSumGetCoinsByStage, 0},
+        {"m_sum_getcoins_by_sell", -1, &GameStates::getSumGetCoinsBySell, 0},
+        {"m_sum_getcoins_by_mgame", -1, &GameStates::getSumGetCoinsByMgame, 0},
+        {"m_sum_costcoins_in_motor", -1, &GameStates::getSumCostCoinsInMotor, 0},
+        {"m_sum_costcoins_in_rider", -1, &GameStates::getSumCostCoinsInRider, 0},
+        {"m_sum_costcoins_in_upgrade", -1, &GameStates::getSumCostCoinsInUpgrade, 0},
+        {"m_sum_getjewels_by_lw", -1, &GameStates::getSumGetJewelsByLW, 0},
+        {"m_sum_getcoins_by_store", -1, &GameStates::getSumGetCoinsByStore, 0},
     };
-    EXPECT_EQ(counts(), (std::vector{0, 0, 0, 0, 100, 0, 5}));
-    restartGame();
+    std::string elements;
+    for (const auto& count : cases)
+        elements += fmt::format("<{0}>{1}</{0}>", count.key, count.saved);
+    startWith(elements);
+    // The second round reads what the first saved back.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [key, saved, read, loaded] : cases) {
+            const int starts = key == std::string_view("launch_count") ? round : 0;
+            EXPECT_EQ((states().*read)(), loaded + starts) << key << " in round " << round;
+        }
+        restartGame();
+    }
     EXPECT_THAT(documentIn("mdt.xml"), HasSubstr("<money>0<"));
-    EXPECT_EQ(counts(), (std::vector{0, 0, 0, 0, 100, 0, 5}));
+
+    // Only a tank below 1 is replaced: a save without one has the default.
+    startWith("<max_gas>1</max_gas>");
+    EXPECT_EQ(states().getMaxGas(), 1);
+    startWith("");
+    EXPECT_EQ(states().getMaxGas(), 10);
 }
 
 TEST_F(Save, AnOlderDataVersionDropsTheMissionProgress) {
