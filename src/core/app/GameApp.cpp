@@ -119,6 +119,9 @@ void GameApp::checkDataVersion() {
 }
 
 void GameApp::welcomeNewPlayer() {
+    // A save that asks for a new player over its progress is kept, as a damaged one is.
+    if (states_->hasSavedProgress())
+        saveStore().keepOpenedFileAside();
     initGameDefaultDatas();
     initCurMissionData();
     states_->setIsFirstRun(false);

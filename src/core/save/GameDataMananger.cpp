@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace cliffhop {
@@ -50,22 +51,33 @@ bool GameDataMananger::openDataFile() {
             return false;
         }
     }
+    openedPath_.clear();
     // A save that was cut short just after the rotation has left only the backup.
     if (fileExists(savePath_)) {
-        if (openFileWithAppID(savePath_, appId_))
+        if (openFileWithAppID(savePath_, appId_)) {
+            openedPath_ = savePath_;
             return true;
-        keepAside(savePath_);
+        }
+        keepAside(savePath_, fmt::format("the damaged save {} cannot be read", savePath_));
         logLine("trying the save's backup");
     }
-    if (openFileWithAppID(backupPath_, appId_))
+    if (openFileWithAppID(backupPath_, appId_)) {
+        if (fileExists(backupPath_))
+            openedPath_ = backupPath_;
         return true;
-    keepAside(backupPath_);
+    }
+    keepAside(backupPath_, fmt::format("the damaged save {} cannot be read", backupPath_));
     logLine("starting afresh");
     createDefaultXMLDoc();
     return false;
 }
 
-void GameDataMananger::keepAside(const std::string& path) {
+void GameDataMananger::keepOpenedFileAside() {
+    if (const std::string path = std::exchange(openedPath_, {}); !path.empty())
+        keepAside(path, fmt::format("the save {} asks for a new player over its progress", path));
+}
+
+void GameDataMananger::keepAside(const std::string& path, std::string_view what) {
     const std::filesystem::path file(path);
     const std::string prefix = file.filename().string() + ".damaged-";
     const DateTime now;
@@ -76,10 +88,10 @@ void GameDataMananger::keepAside(const std::string& path) {
         aside = fmt::format("{}{}-{}", prefix, stamp, count);
     const std::string target = file.parent_path() / aside;
     if (!renameFile(path, target)) {
-        logLine(fmt::format("the damaged save {} cannot be read, nor moved aside: {}", path, std::strerror(errno)));
+        logLine(fmt::format("{}, nor moved aside: {}", what, std::strerror(errno)));
         return;
     }
-    logLine(fmt::format("the damaged save {} cannot be read: kept as {}", path, target));
+    logLine(fmt::format("{}: kept as {}", what, target));
 
     // The one just kept stays, even beside copies that a clock set wrong dated later; of the others, the latest.
     std::vector<std::string> earlier;

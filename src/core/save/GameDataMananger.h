@@ -44,13 +44,19 @@ public:
     /// Which file stood there but could not be opened, and why; the store leaves both files alone then.
     const std::optional<std::string>& unopenedFile() const { return unopened_; }
 
+    /// Moves the file that was opened out of the way as a damaged one is kept, before a new player is saved over the
+    /// progress that it holds.
+    void keepOpenedFileAside();
+
 private:
     void rotateBackup();
-    /// Moves a file that cannot be read as a save out of the way.
-    void keepAside(const std::string& path);
+    /// Moves a file out of the way under a dated name; `what` says in the log what it is and why.
+    void keepAside(const std::string& path, std::string_view what);
 
     std::string savePath_;
     std::string backupPath_;
+    /// The file whose document is open; empty for a new one.
+    std::string openedPath_;
     std::string appId_;
     Timestamp lastRotation_;
     std::optional<std::string> unopened_;

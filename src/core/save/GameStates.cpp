@@ -124,7 +124,14 @@ GameStates::GameStates() {
 }
 
 void GameStates::UpdateGameData() {
-    forEachScalar([](const char* key, auto& field) { load(key, field); });
+    constexpr std::string_view kFirstRunKey = "is_first";
+    savedProgress_ = false;
+    forEachScalar([this, kFirstRunKey](const char* key, auto& field) {
+        load(key, field);
+        savedProgress_ = savedProgress_ || (key != kFirstRunKey && !saveStore().getStringForKey(key).empty());
+    });
+    if (savedProgress_ && saveStore().getStringForKey(kFirstRunKey.data()).empty())
+        firstRun_ = false;
     keepCountsInRange();
     dateOlderDailyDays();
     readNetGameRecords();

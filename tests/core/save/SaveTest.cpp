@@ -241,6 +241,43 @@ TEST_F(Save, CountsAreReadWithinTheLimitsThatTheGameKeeps) {
     EXPECT_EQ(states().getMaxGas(), 10);
 }
 
+TEST_F(Save, OnlyASaveWithoutProgressStartsANewPlayer) {
+    const std::string progress = "<money>41770</money><diamond>1060</diamond><stage_datas_1>1,1,3,20,0</stage_datas_1>";
+    const struct {
+        std::optional<std::string> document;
+        bool newPlayer;
+        bool keptAside;
+    } cases[] = {
+        {"<Root>" + progress + "</Root>", false, false},
+        {"<Root><is_first/>" + progress + "</Root>", false, false},
+        {"<Root><is_first>true</is_first>" + progress + "</Root>", true, true},
+        {"<Root><is_first>true</is_first></Root>", true, false},
+        {"<Root/>", true, false},
+        {std::nullopt, true, false},
+    };
+    const auto welcomes = [this] {
+        return std::ranges::count_if(host_.calls, [](auto& call) { return call.starts_with("trackEvent(new_user,"); });
+    };
+    for (const auto& [document, newPlayer, keptAsideFirst] : cases) {
+        SCOPED_TRACE(document.value_or("no save"));
+        killGame();
+        for (const std::string& name : folder_.names())
+            removeFile(folder_.path(name));
+        if (document) {
+            ASSERT_TRUE(packZip(folder_.path("mdt.xml"), *document, deployment().appId));
+        }
+        const std::string before = folder_.read("mdt.xml");
+        const auto welcomed = welcomes();
+
+        ASSERT_EQ(launch(), std::nullopt);
+        EXPECT_EQ(states().getMoney(), newPlayer ? 0 : 41770);
+        EXPECT_EQ(states().getDiamond(), newPlayer ? 0 : 1060);
+        EXPECT_NE(tables().maps[0].stages[1].isFinished(), newPlayer);
+        EXPECT_EQ(welcomes() - welcomed, newPlayer ? 1 : 0);
+        EXPECT_EQ(keptAside("mdt.xml"), keptAsideFirst ? std::vector{before} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(Save, AnOlderDataVersionDropsTheMissionProgress) {
     startWith("<fixed_code>0</fixed_code><dailyMission>2,2</dailyMission><money>7</money>");
     EXPECT_EQ(tables().dailyMissions[0].getCurSchedule(), 0);
