@@ -361,6 +361,81 @@ TEST_F(Save, ADamagedSaveIsKeptAsideUnderItsDateAndOnlyTheLatestFewStay) {
     }
 }
 
+TEST_F(Save, TheCopiesKeptAsideLastStayHoweverTheClockGoes) {
+    const struct {
+        const char* clock;
+        std::vector<int> secondsBefore; ///< each copy
+    } cases[] = {
+        {"set back", {0, -3600, -3600, -86400, -1, -1}},
+        {"within one second", {0, 0, 0, 0, 0, 0}},
+        {"past ten in one second", std::vector(12, 0)},
+        {"back and forth", {0, 3600, -7200, 0, 5, -1, 86400, -86400, 0}},
+    };
+    for (const auto& [clock, secondsBefore] : cases) {
+        SCOPED_TRACE(clock);
+        for (const std::string& name : folder_.names())
+            removeFile(folder_.path(name));
+        std::vector<std::string> damaged;
+        for (const int seconds : secondsBefore) {
+            killGame();
+            host_.skipSeconds(seconds);
+            damaged.push_back(fmt::format("copy {}", damaged.size() + 1));
+            folder_.write("mdt.xml", damaged.back());
+            ASSERT_EQ(launch(), std::nullopt);
+            const auto latest = std::vector(damaged.end() - std::min<int>(damaged.size(), 3), damaged.end());
+            ASSERT_THAT(keptAside("mdt.xml"), testing::UnorderedElementsAreArray(latest)) << damaged.back();
+        }
+    }
+}
+
+TEST_F(Save, AnOddNameBesideTheCopiesStopsNothing) {
+    // One that cannot be looked at, and one that looks like a copy but is no copy that the game makes.
+    const DateTime now;
+    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.year(), now.month(), now.day(),
+                                          now.local().tm_hour, now.local().tm_min, now.local().tm_sec);
+    const std::string loop = folder_.path("mdt.xml.damaged-" + stamp);
+    std::filesystem::create_symlink(loop, loop);
+    folder_.write("mdt.xml.damaged-notes", "the player's");
+    for (int round = 0; round < 4; ++round) {
+        killGame();
+        folder_.write("mdt.xml", "damaged");
+        ASSERT_EQ(launch(), std::nullopt);
+    }
+    // The loop has a copy's name, and went with the oldest.
+    EXPECT_EQ(keptAside("mdt.xml"), (std::vector<std::string>{"damaged", "damaged", "damaged", "the player's"}));
+}
+
+TEST_F(Save, ADataFolderThatCannotBeListedStopsTheStartAndIsLeftAsItIs) {
+    saveTwoGenerations(1, 2);
+    folder_.write("mdt.xml.1.tmp", "left by a kill");
+    killGame();
+    const std::vector<std::string> before = folder_.names();
+    // Its player may write and open files in it, but not list them: root lists any folder, and plays as an account
+    // of no rights then.
+    const bool root = geteuid() == 0;
+    ASSERT_TRUE(!root || chown(folder_.path().c_str(), 65534, 65534) == 0);
+    ASSERT_EQ(chmod(folder_.path().c_str(), 0300), 0);
+    int said[2];
+    ASSERT_EQ(pipe(said), 0);
+    const pid_t player = fork();
+    if (player == 0) {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(1);
+        const std::string failure = launch().value_or("started");
+        _exit(write(said[1], failure.data(), failure.size()) == std::ssize(failure) ? 0 : 1);
+    }
+    close(said[1]);
+    const std::optional<int> status = support::reapWithin(player, kFlushDeadline);
+    ASSERT_EQ(chmod(folder_.path().c_str(), 0700), 0);
+    ASSERT_TRUE(!root || chown(folder_.path().c_str(), 0, 0) == 0);
+    ASSERT_EQ(status, 0);
+    std::string failure(300, '\0');
+    failure.resize(std::max<ssize_t>(read(said[0], failure.data(), failure.size()), 0));
+    close(said[0]);
+    EXPECT_EQ(failure, "cannot read the data folder " + folder_.path() + ": Permission denied");
+    EXPECT_EQ(folder_.names(), before);
+}
+
 TEST_F(Save, ASaveOrBackupThatCannotBeOpenedStopsTheStartAndIsLeftAsItIs) {
     for (const std::string file : {"mdt.xml", "mdt_bak.xml"}) {
         SCOPED_TRACE(file);
