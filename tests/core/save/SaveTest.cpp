@@ -460,6 +460,21 @@ TEST_F(Save, ASaveOrBackupThatCannotBeOpenedStopsTheStartAndIsLeftAsItIs) {
     }
 }
 
+TEST_F(Save, AStoreThatCouldNotOpenTheBackupSavesNothingOverTheSave) {
+    saveTwoGenerations(1, 2);
+    killGame();
+    const std::string before = folder_.read("mdt.xml");
+    const std::string backup = folder_.path("mdt_bak.xml");
+    removeFile(backup);
+    std::filesystem::create_directory(backup);
+    ASSERT_NE(launch(), std::nullopt);
+
+    saveStore().setIntegerForKey("money", 9);
+    host_.skipSeconds(11);
+    EXPECT_FALSE(saveStore().saveDataFile());
+    EXPECT_EQ(folder_.read("mdt.xml"), before);
+}
+
 TEST_F(Save, ASoundArchiveWithAPlainEntryIsReadAndSavedEncrypted) {
     killGame();
     const std::string path = folder_.path("mdt.xml");
