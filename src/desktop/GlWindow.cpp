@@ -77,9 +77,10 @@ std::optional<std::string> GlWindow::open(Size size, Mode mode) {
 }
 
 std::optional<std::string> GlWindow::startVideo(Mode mode) {
+    // The program chooses what signals do (listenForStopSignals()).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (mode == Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) {
         // There can be no Wayland display, and looking for one prints a complaint of its own.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");

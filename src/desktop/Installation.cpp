@@ -71,14 +71,15 @@ DataFolderLock::~DataFolderLock() {
 }
 
 std::optional<std::string> DataFolderLock::take(const std::string& dataFolder) {
-    const std::string path = dataFolder + "/.lock";
-    // Not inherited by the programs that the game starts, such as a browser, which may outlive it.
-    int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // One left by a run under another account may be the player's to read only, which is enough to lock it.
-    if (descriptor < 0 && errno != ENOENT)
-        descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return fmt::format("cannot lock the data folder {}: {}", dataFolder, std::strerror(errno));
+    // The folder itself, which cannot be deleted from under a running game as a file in it could. Not inherited by
+    // the programs that the game starts, such as a browser, which may outlive it.
+    const int descriptor = ::open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int error = errno;
+        const bool denied = error == EACCES || error == EPERM;
+        return fmt::format("cannot lock the data folder {}: {}{}", dataFolder, std::strerror(error),
+                           denied ? "; mend its owner or permissions so that your account can read it" : "");
+    }
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(descriptor);

@@ -1,5 +1,6 @@
 #include "desktop/MainLoop.h"
 
+#include "desktop/StopSignals.h"
 #include "engine/scene/Director.h"
 
 #include <thread>
@@ -25,12 +26,12 @@ void MainLoop::run() {
 }
 
 bool MainLoop::isOver() const {
-    return closed_ || director().hasEnded();
+    return closed_ || director().hasEnded() || isStopAsked();
 }
 
 void MainLoop::handleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT) // SIGINT and SIGTERM arrive this way too.
+        if (event.type == SDL_QUIT)
             closed_ = true;
         else if (event.type == SDL_WINDOWEVENT)
             handle(event.window);

@@ -12,7 +12,7 @@ public:
     MainLoop(Engine& engine, GlWindow& window) : engine_(engine), window_(window), devices_(window) {}
 
     /// Returns, with the application in the background, when the game ends, the window is closed or the process is
-    /// asked to stop.
+    /// asked to stop (listenForStopSignals()).
     void run();
 
 private:

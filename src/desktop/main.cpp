@@ -3,6 +3,7 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/Installation.h"
 #include "desktop/MainLoop.h"
+#include "desktop/StopSignals.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "game/Game.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     if (const auto status = parseArguments(program, options, argc, argv))
         return *status;
 
+    listenForStopSignals();
     std::atexit(saveAtSuddenExit);
     if (const auto failure = play(options, fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed)) {
         fmt::print(stderr, "cliffhop: {}\n", *failure);

@@ -3,6 +3,7 @@
 #include "desktop/InputDevices.h"
 #include "desktop/Installation.h"
 #include "engine/scene/Director.h"
+#include "support/Deadline.h"
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
@@ -50,11 +51,15 @@ TEST(DataFolderLock, HoldsAFolderUntilItsHolderEndsHoweverItEnds) {
                                                                   "folder " +
                                                                   folder.path())));
         EXPECT_EQ(DataFolderLock().take(another.path()), std::nullopt);
+        // Nothing that can be deleted from the folder lets a second copy in.
+        for (const std::string& name : folder.names())
+            std::filesystem::remove_all(folder.path(name));
+        EXPECT_NE(taken(), std::nullopt);
     }
     EXPECT_EQ(taken(), std::nullopt);
 
-    // A lock file that cannot be opened for writing, as one left by a run under another account, still locks: a
-    // folder in its place cannot be written even by root.
+    // Nor does anything that an older version or another account left there keep the game out: a folder that
+    // nobody can write, not even root, stands for a lock file of another account.
     const support::TempFolder leftByAnother;
     std::filesystem::create_directory(leftByAnother.path() + "/.lock");
     {
@@ -83,6 +88,29 @@ TEST(DataFolderLock, HoldsAFolderUntilItsHolderEndsHoweverItEnds) {
     EXPECT_EQ(taken(), std::nullopt);
     close(ready[0]);
     close(ready[1]);
+}
+
+TEST(DataFolderLock, AFolderThatThePlayerCannotReadIsNamedWithWhatToMend) {
+    const support::TempFolder folder;
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    int said[2];
+    ASSERT_EQ(pipe(said), 0);
+    const pid_t player = fork();
+    if (player == 0) {
+        // Root reads any folder: the test plays as an account of no rights then.
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(1);
+        const std::string failure = DataFolderLock().take(folder.path()).value_or("taken");
+        _exit(write(said[1], failure.data(), failure.size()) == std::ssize(failure) ? 0 : 1);
+    }
+    close(said[1]);
+    ASSERT_EQ(support::reapWithin(player, 20), 0);
+    std::string failure(200, '\0');
+    failure.resize(std::max<ssize_t>(read(said[0], failure.data(), failure.size()), 0));
+    close(said[0]);
+    EXPECT_EQ(failure, "cannot lock the data folder " + folder.path() +
+                           ": Permission denied; mend its owner or permissions so that your account can read it");
 }
 
 TEST(DesktopHost, OpensOnlyWebAndMailLinks) {

@@ -104,6 +104,19 @@ TEST_F(Lobby, CreatesTheChallengeThatWasChosen) {
     play("until play_counter_3"); // Paid for, so the back key came too late.
 }
 
+TEST_F(Lobby, TheNameFieldShowsOnlyWhatTheNameKeeps) {
+    enter("create");
+    play(R"(
+        tap mg_changename_tip
+        tap dialog_input_blank_bg
+        type "Zoë Li, 李7"
+        until ZoLi7
+        tap dialog_btn_ok
+        gone dialog_btn_ok
+    )");
+    EXPECT_EQ(states().getNetPlayerName(), "ZoLi7");
+}
+
 TEST_F(Lobby, TheBackKeyClosesWhatIsOnTopAndThenLeaves) {
     enter("create", [] { states().setMoney(299); });
     play(R"(

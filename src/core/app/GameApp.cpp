@@ -82,8 +82,10 @@ std::optional<std::string> GameApp::start() {
 
     checkDataVersion();
     states_->readRecordGroups();
-    if (states_->getIsFirstRun())
-        welcomeNewPlayer();
+    if (states_->getIsFirstRun()) {
+        if (auto failure = welcomeNewPlayer())
+            return failure;
+    }
     if (getIsTimeChanged())
         initGameDatasByTime();
     resetSignInfo();
@@ -118,12 +120,19 @@ void GameApp::checkDataVersion() {
         saveStore().setStringForKey(key, "");
 }
 
-void GameApp::welcomeNewPlayer() {
+std::optional<std::string> GameApp::welcomeNewPlayer() {
+    // A save that asks for a new player over its progress is kept, as a damaged one is.
+    if (states_->hasSavedProgress()) {
+        saveStore().keepOpenedFileAside();
+        if (const auto& unopened = saveStore().unopenedFile())
+            return unopened;
+    }
     initGameDefaultDatas();
     initCurMissionData();
     states_->setIsFirstRun(false);
     states_->setFirstRunTime(wallClockSeconds());
     trackEventWithParams("new_user", 0, "app_ver=" + getCurrentAppVersion());
+    return std::nullopt;
 }
 
 void GameApp::initStoreItems() {

@@ -293,7 +293,8 @@ private:
     void chooseLanguageOnce();
     void fitDesignToFrame();
     void checkDataVersion();
-    void welcomeNewPlayer();
+    /// Fails, with nothing saved, when a save with progress that asks for a new player cannot be kept aside.
+    [[nodiscard]] std::optional<std::string> welcomeNewPlayer();
     void startWebClient();
     void onRecievedMsgDatas(ServiceResult code, const std::vector<QueryResult>& results);
     void startKit();

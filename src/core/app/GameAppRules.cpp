@@ -14,7 +14,7 @@
 namespace cliffhop {
 namespace {
 
-constexpr int kNewPlayerGas = 30;
+constexpr int kNewPlayerGas = GameStates::kShippedTankSize;
 constexpr int kNewPlayerNitro = 3;
 
 void lockAllButTheFirstStage(GameTables& tables) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace cliffhop {
 namespace {
@@ -123,17 +124,36 @@ GameStates::GameStates() {
 }
 
 void GameStates::UpdateGameData() {
-    forEachScalar([](const char* key, auto& field) { load(key, field); });
+    constexpr std::string_view kFirstRunKey = "is_first";
+    savedProgress_ = false;
+    forEachScalar([this, kFirstRunKey](const char* key, auto& field) {
+        load(key, field);
+        savedProgress_ = savedProgress_ || (key != kFirstRunKey && !saveStore().getStringForKey(key).empty());
+    });
+    if (savedProgress_ && saveStore().getStringForKey(kFirstRunKey.data()).empty())
+        firstRun_ = false;
     keepCountsInRange();
     dateOlderDailyDays();
     readNetGameRecords();
 }
 
-/// A count is read back as the game keeps it: what spending leaves never goes below 0, and the setters' limits hold.
+/// A count is read back as the game keeps it: none goes below 0, nor a level below 1, a tank below 1 is the one that
+/// the game gives, and the setters' limits hold.
 void GameStates::keepCountsInRange() {
-    coins_ = std::max<int>(coins_, 0);
-    jewels_ = std::max<int>(jewels_, 0);
-    sevenDayGifts_ = std::max(sevenDayGifts_, 0);
+    const auto noLessThan = [](auto& count, int least) {
+        if (count < least)
+            count = least;
+    };
+    for (MyInt* count : {&coins_, &jewels_, &nitro_, &experience_, &refreshCount_, &signCount_, &weekCardDays_,
+                         &monthCardDays_, &challengeGames_})
+        noLessThan(*count, 0);
+    for (int* count : {&sevenDayGifts_, &launchCount_, &teachIndex_, &jewelsGained_, &jewelsGranted_, &coinsGained_,
+                       &coinsFromStages_, &coinsFromSales_, &coinsFromMultiplayer_, &coinsFromStore_, &coinsOnMotors_,
+                       &coinsOnRiders_, &coinsOnUpgrades_})
+        noLessThan(*count, 0);
+    noLessThan(level_, 1);
+    if (maxGas_ < 1)
+        maxGas_ = kShippedTankSize;
     setCurGas(gas_);
     setCurActived(activeness_);
     setCurIntegral(integral_);

@@ -27,6 +27,8 @@ public:
     /// The most stacks that one tab of the bag shows.
     static constexpr std::size_t kMaxStacks = 28;
     static constexpr std::size_t kMaxGameRecords = 50;
+    /// The gas tank that the game gives a player.
+    static constexpr int kShippedTankSize = 30;
 
     GameStates();
 
@@ -34,6 +36,9 @@ public:
 
     /// Reads the scalar keys and the multiplayer games from the save store.
     void UpdateGameData();
+    /// Whether the save held any of the game's keys beside "is_first", which the game writes all at once: a
+    /// player's progress, which a lost first-run flag does not start over.
+    bool hasSavedProgress() const { return savedProgress_; }
     /// Reads the saved part of the tables' records, which must be loaded. Nothing is flushed before this.
     void readRecordGroups();
     /// How long the player is shown that his progress could not be saved.
@@ -308,6 +313,7 @@ private:
 
     std::mutex flushMutex_;
     bool recordGroupsRead_ = false;
+    bool savedProgress_ = false;
     bool failedSaveTold_ = false;
 
     std::vector<KvMotorPart> parts_;

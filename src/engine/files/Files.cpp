@@ -182,16 +182,19 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     return false;
 }
 
-int removeLeftoverTemporaries(const std::string& folder) {
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
+int removeLeftoverTemporaries(const std::string& folder, std::error_code& error) {
     int removed = 0;
-    for (const auto& entry : entries) {
-        const std::string name = entry.path().filename();
-        const auto pid = writerOfTemporary(name);
+    // Listing can fail at any step, and the error is told rather than thrown. No folder holds nothing.
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        error.clear();
+    for (const std::filesystem::directory_iterator end; !error && entries != end; entries.increment(error)) {
+        const std::filesystem::directory_entry& entry = *entries;
+        const auto pid = writerOfTemporary(entry.path().filename().string());
         // A writer that still runs, such as a copy of the game that is starting, is not done with its file.
         const bool writerGone = pid && *pid != ::getpid() && ::kill(*pid, 0) != 0 && errno == ESRCH;
-        if (writerGone && entry.is_regular_file(error) && removeFile(entry.path()))
+        std::error_code unknown;
+        if (writerGone && entry.is_regular_file(unknown) && removeFile(entry.path()))
             ++removed;
     }
     return removed;

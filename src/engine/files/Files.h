@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -49,8 +50,9 @@ Files& files();
 /// On failure errno tells why.
 [[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view bytes);
 /// Removes the temporary files that writeFileAtomically() left in `folder` when a process that wrote there was killed,
-/// and nothing else: the file of a writer that still runs stays. Returns how many it removed.
-int removeLeftoverTemporaries(const std::string& folder);
+/// and nothing else: the file of a writer that still runs stays. Returns how many it removed; `error` tells why a
+/// folder that is there could not be listed to its end.
+int removeLeftoverTemporaries(const std::string& folder, std::error_code& error);
 [[nodiscard]] bool renameFile(const std::string& from, const std::string& to);
 bool removeFile(const std::string& path);
 

@@ -19,7 +19,7 @@ CURLM* newMultiHandle() {
 void blockSignals() {
     sigset_t signals;
     sigemptyset(&signals);
-    for (const int number : {SIGPIPE, SIGINT, SIGTERM})
+    for (const int number : {SIGPIPE, SIGHUP, SIGINT, SIGQUIT, SIGTERM})
         sigaddset(&signals, number);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }

@@ -185,19 +185,97 @@ TEST_F(Save, OddValuesFallBackAndUnknownRecordsAreSkipped) {
 }
 
 TEST_F(Save, CountsAreReadWithinTheLimitsThatTheGameKeeps) {
-    startWith(
-        "<money>-5</money><diamond>-3</diamond><cur_gas>-2</cur_gas><cur_7days>-4</cur_7days>"
-        "<cur_actived>150</cur_actived><cur_integral>-1</cur_integral><cur_challengeCount>9</cur_challengeCount>");
-    const auto counts = [] {
-        const GameStates& player = states();
-        return std::vector{player.getMoney(),          player.getDiamond(),    player.getCurGas(),
-                           player.getCur7Days(),       player.getCurActived(), player.getCurIntegral(),
-                           player.getCurChalegeCount()};
+    const struct {
+        const char* key;
+        int saved;
+        int (GameStates::*read)() const;
+        int loaded;
+    } cases[] = {
+        {"money", -5, &GameStates::getMoney, 0},
+        {"diamond", -3, &GameStates::getDiamond, 0},
+        {"cur_gas", -2, &GameStates::getCurGas, 0},
+        {"max_gas", 0, &GameStates::getMaxGas, 30},
+        {"cur_7days", -4, &GameStates::getCur7Days, 0},
+        {"cur_actived", 150, &GameStates::getCurActived, 100},
+        {"cur_integral", -1, &GameStates::getCurIntegral, 0},
+        {"cur_challengeCount", 9, &GameStates::getCurChalegeCount, 5},
+        {"cur_refresh", -2, &GameStates::getCurRefreshCount, 0},
+        {"no_boost", -3, &GameStates::getNOBoost, 0},
+        {"cur_level", -5, &GameStates::getCurLevel, 1},
+        {"cur_exp", -7, &GameStates::getCurExp, 0},
+        {"Sign_Count", -1, &GameStates::getSignCount, 0},
+        {"week_card", -2, &GameStates::getWeekCardDays, 0},
+        {"month_card", -2, &GameStates::getMonthCardDays, 0},
+        {"challenge_Game", -10, &GameStates::getCurChallengeGame, 0},
+        {"launch_count", -9, &GameStates::getLaunchCount, 1}, // and one more at every start
+        {"teach_index", -1, &GameStates::getTeachIndex, 0},
+        {"m_sum_getjewels", -1, &GameStates::getSumGetJewels, 0},
+        {"m_sum_getcoins", -1, &GameStates::getSumGetCoins, 0},
+        {"m_sum_getcoins_by_stage", -1, &GameStates::getSumGetCoinsByStage, 0},
+        {"m_sum_getcoins_by_sell", -1, &GameStates::getSumGetCoinsBySell, 0},
+        {"m_sum_getcoins_by_mgame", -1, &GameStates::getSumGetCoinsByMgame, 0},
+        {"m_sum_costcoins_in_motor", -1, &GameStates::getSumCostCoinsInMotor, 0},
+        {"m_sum_costcoins_in_rider", -1, &GameStates::getSumCostCoinsInRider, 0},
+        {"m_sum_costcoins_in_upgrade", -1, &GameStates::getSumCostCoinsInUpgrade, 0},
+        {"m_sum_getjewels_by_lw", -1, &GameStates::getSumGetJewelsByLW, 0},
+        {"m_sum_getcoins_by_store", -1, &GameStates::getSumGetCoinsByStore, 0},
     };
-    EXPECT_EQ(counts(), (std::vector{0, 0, 0, 0, 100, 0, 5}));
-    restartGame();
+    std::string elements;
+    for (const auto& count : cases)
+        elements += fmt::format("<{0}>{1}</{0}>", count.key, count.saved);
+    startWith(elements);
+    // The second round reads what the first saved back.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [key, saved, read, loaded] : cases) {
+            const int starts = key == std::string_view("launch_count") ? round : 0;
+            EXPECT_EQ((states().*read)(), loaded + starts) << key << " in round " << round;
+        }
+        restartGame();
+    }
     EXPECT_THAT(documentIn("mdt.xml"), HasSubstr("<money>0<"));
-    EXPECT_EQ(counts(), (std::vector{0, 0, 0, 0, 100, 0, 5}));
+
+    // Only a tank below 1 is replaced: a save without one has the default.
+    startWith("<max_gas>1</max_gas>");
+    EXPECT_EQ(states().getMaxGas(), 1);
+    startWith("");
+    EXPECT_EQ(states().getMaxGas(), 10);
+}
+
+TEST_F(Save, OnlyASaveWithoutProgressStartsANewPlayer) {
+    const std::string progress = "<money>41770</money><diamond>1060</diamond><stage_datas_1>1,1,3,20,0</stage_datas_1>";
+    const struct {
+        std::optional<std::string> document;
+        bool newPlayer;
+        bool keptAside;
+    } cases[] = {
+        {"<Root>" + progress + "</Root>", false, false},
+        {"<Root><is_first/>" + progress + "</Root>", false, false},
+        {"<Root><is_first>true</is_first>" + progress + "</Root>", true, true},
+        {"<Root><is_first>true</is_first></Root>", true, false},
+        {"<Root/>", true, false},
+        {std::nullopt, true, false},
+    };
+    const auto welcomes = [this] {
+        return std::ranges::count_if(host_.calls, [](auto& call) { return call.starts_with("trackEvent(new_user,"); });
+    };
+    for (const auto& [document, newPlayer, keptAsideFirst] : cases) {
+        SCOPED_TRACE(document.value_or("no save"));
+        killGame();
+        for (const std::string& name : folder_.names())
+            removeFile(folder_.path(name));
+        if (document) {
+            ASSERT_TRUE(packZip(folder_.path("mdt.xml"), *document, deployment().appId));
+        }
+        const std::string before = folder_.read("mdt.xml");
+        const auto welcomed = welcomes();
+
+        ASSERT_EQ(launch(), std::nullopt);
+        EXPECT_EQ(states().getMoney(), newPlayer ? 0 : 41770);
+        EXPECT_EQ(states().getDiamond(), newPlayer ? 0 : 1060);
+        EXPECT_NE(tables().maps[0].stages[1].isFinished(), newPlayer);
+        EXPECT_EQ(welcomes() - welcomed, newPlayer ? 1 : 0);
+        EXPECT_EQ(keptAside("mdt.xml"), keptAsideFirst ? std::vector{before} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(Save, AnOlderDataVersionDropsTheMissionProgress) {
@@ -283,6 +361,81 @@ TEST_F(Save, ADamagedSaveIsKeptAsideUnderItsDateAndOnlyTheLatestFewStay) {
     }
 }
 
+TEST_F(Save, TheCopiesKeptAsideLastStayHoweverTheClockGoes) {
+    const struct {
+        const char* clock;
+        std::vector<int> secondsBefore; ///< each copy
+    } cases[] = {
+        {"set back", {0, -3600, -3600, -86400, -1, -1}},
+        {"within one second", {0, 0, 0, 0, 0, 0}},
+        {"past ten in one second", std::vector(12, 0)},
+        {"back and forth", {0, 3600, -7200, 0, 5, -1, 86400, -86400, 0}},
+    };
+    for (const auto& [clock, secondsBefore] : cases) {
+        SCOPED_TRACE(clock);
+        for (const std::string& name : folder_.names())
+            removeFile(folder_.path(name));
+        std::vector<std::string> damaged;
+        for (const int seconds : secondsBefore) {
+            killGame();
+            host_.skipSeconds(seconds);
+            damaged.push_back(fmt::format("copy {}", damaged.size() + 1));
+            folder_.write("mdt.xml", damaged.back());
+            ASSERT_EQ(launch(), std::nullopt);
+            const auto latest = std::vector(damaged.end() - std::min<int>(damaged.size(), 3), damaged.end());
+            ASSERT_THAT(keptAside("mdt.xml"), testing::UnorderedElementsAreArray(latest)) << damaged.back();
+        }
+    }
+}
+
+TEST_F(Save, AnOddNameBesideTheCopiesStopsNothing) {
+    // One that cannot be looked at, and one that looks like a copy but is no copy that the game makes.
+    const DateTime now;
+    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.year(), now.month(), now.day(),
+                                          now.local().tm_hour, now.local().tm_min, now.local().tm_sec);
+    const std::string loop = folder_.path("mdt.xml.damaged-" + stamp);
+    std::filesystem::create_symlink(loop, loop);
+    folder_.write("mdt.xml.damaged-notes", "the player's");
+    for (int round = 0; round < 4; ++round) {
+        killGame();
+        folder_.write("mdt.xml", "damaged");
+        ASSERT_EQ(launch(), std::nullopt);
+    }
+    // The loop has a copy's name, and went with the oldest.
+    EXPECT_EQ(keptAside("mdt.xml"), (std::vector<std::string>{"damaged", "damaged", "damaged", "the player's"}));
+}
+
+TEST_F(Save, ADataFolderThatCannotBeListedStopsTheStartAndIsLeftAsItIs) {
+    saveTwoGenerations(1, 2);
+    folder_.write("mdt.xml.1.tmp", "left by a kill");
+    killGame();
+    const std::vector<std::string> before = folder_.names();
+    // Its player may write and open files in it, but not list them: root lists any folder, and plays as an account
+    // of no rights then.
+    const bool root = geteuid() == 0;
+    ASSERT_TRUE(!root || chown(folder_.path().c_str(), 65534, 65534) == 0);
+    ASSERT_EQ(chmod(folder_.path().c_str(), 0300), 0);
+    int said[2];
+    ASSERT_EQ(pipe(said), 0);
+    const pid_t player = fork();
+    if (player == 0) {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(1);
+        const std::string failure = launch().value_or("started");
+        _exit(write(said[1], failure.data(), failure.size()) == std::ssize(failure) ? 0 : 1);
+    }
+    close(said[1]);
+    const std::optional<int> status = support::reapWithin(player, kFlushDeadline);
+    ASSERT_EQ(chmod(folder_.path().c_str(), 0700), 0);
+    ASSERT_TRUE(!root || chown(folder_.path().c_str(), 0, 0) == 0);
+    ASSERT_EQ(status, 0);
+    std::string failure(300, '\0');
+    failure.resize(std::max<ssize_t>(read(said[0], failure.data(), failure.size()), 0));
+    close(said[0]);
+    EXPECT_EQ(failure, "cannot read the data folder " + folder_.path() + ": Permission denied");
+    EXPECT_EQ(folder_.names(), before);
+}
+
 TEST_F(Save, ASaveOrBackupThatCannotBeOpenedStopsTheStartAndIsLeftAsItIs) {
     for (const std::string file : {"mdt.xml", "mdt_bak.xml"}) {
         SCOPED_TRACE(file);
@@ -305,6 +458,21 @@ TEST_F(Save, ASaveOrBackupThatCannotBeOpenedStopsTheStartAndIsLeftAsItIs) {
         ASSERT_EQ(launch(), std::nullopt);
         EXPECT_EQ(states().getMoney(), 2);
     }
+}
+
+TEST_F(Save, AStoreThatCouldNotOpenTheBackupSavesNothingOverTheSave) {
+    saveTwoGenerations(1, 2);
+    killGame();
+    const std::string before = folder_.read("mdt.xml");
+    const std::string backup = folder_.path("mdt_bak.xml");
+    removeFile(backup);
+    std::filesystem::create_directory(backup);
+    ASSERT_NE(launch(), std::nullopt);
+
+    saveStore().setIntegerForKey("money", 9);
+    host_.skipSeconds(11);
+    EXPECT_FALSE(saveStore().saveDataFile());
+    EXPECT_EQ(folder_.read("mdt.xml"), before);
 }
 
 TEST_F(Save, ASoundArchiveWithAPlainEntryIsReadAndSavedEncrypted) {
