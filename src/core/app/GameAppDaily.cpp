@@ -2,6 +2,7 @@
 #include "core/app/Config.h"
 #include "core/app/GameApp.h"
 #include "core/app/StringTable.h"
+#include "core/base/DateTime.h"
 #include "core/dialogs/KvCommonDlgs.h"
 #include "core/save/GameStates.h"
 #include "core/tables/GameTables.h"

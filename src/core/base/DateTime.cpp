@@ -41,4 +41,13 @@ Timestamp lastDayOfMonthUpTo(int dayOfMonth, Timestamp upTo) {
     return 0;
 }
 
+bool isDatedDay(int dayOfMonth, Timestamp time) {
+    return time != 0 && DateTime(time).day() == dayOfMonth;
+}
+
+bool happenedToday(int dayOfMonth, Timestamp time) {
+    const DateTime today;
+    return isDatedDay(dayOfMonth, time) ? DateTime(time).isSameDate(today) : dayOfMonth == today.day();
+}
+
 } // namespace cliffhop

@@ -197,15 +197,6 @@ void GameStates::tellOfFailedSave(bool saved) {
     failedSaveTold_ = true;
 }
 
-bool isDatedDay(int dayOfMonth, Timestamp time) {
-    return time != 0 && DateTime(time).day() == dayOfMonth;
-}
-
-bool happenedToday(int dayOfMonth, Timestamp time) {
-    const DateTime today;
-    return isDatedDay(dayOfMonth, time) ? DateTime(time).isSameDate(today) : dayOfMonth == today.day();
-}
-
 void GameStates::setCurGas(int value) {
     gas_ = std::max(value, 0);
 }

@@ -398,11 +398,4 @@ private:
 
 GameStates& states();
 
-/// Whether `time` falls on that day of the month. A save of an older version keeps only the day, and so a time of 0
-/// or of another day.
-bool isDatedDay(int dayOfMonth, Timestamp time);
-/// Whether a daily event of which the save keeps the day of the month and the time took place today: by the whole date
-/// when the time falls on that day, else by the day of the month alone.
-bool happenedToday(int dayOfMonth, Timestamp time);
-
 } // namespace cliffhop
