@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace server {
@@ -23,11 +24,17 @@ constexpr std::size_t kLongestHead = 64 << 10; ///< A longer head goes to the li
 constexpr std::size_t kChunk = 64 << 10;
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr std::string_view kUnreadable = "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 constexpr std::chrono::seconds kTimeToWrite{CPPHTTPLIB_WRITE_TIMEOUT_SECOND}; ///< For each part of an answer.
 
 void drop(int socket) {
     shutdown(socket, SHUT_RDWR);
     close(socket);
+}
+
+/// A method is a token: a request cannot start otherwise, as another protocol's greeting, such as TLS's, does.
+bool startsRequest(unsigned char byte) {
+    return std::isalnum(byte) || (byte != 0 && std::strchr("!#$%&'*+-.^_`|~", byte) != nullptr);
 }
 
 bool isNamed(std::string_view text, std::string_view name) {
@@ -106,17 +113,26 @@ public:
 
 } // namespace
 
-bool ArrivingServer::Arrival::isWhole(std::size_t largestBody) {
+ArrivingServer::Arrival::Verdict ArrivingServer::Arrival::judge(std::size_t largestBody) {
     if (wanted > 0)
-        return bytes.size() >= wanted;
+        return bytes.size() >= wanted ? Verdict::Whole : Verdict::Arriving;
+    if (!startsRequest(static_cast<unsigned char>(bytes.front())))
+        return Verdict::Unreadable;
     const std::size_t end = bytes.find(kHeadEnd, searched);
+    // Every line of a head ends in CR LF: one that ends otherwise would leave the head unended until its time is up.
+    for (std::size_t at = searched; at < std::min(end, bytes.size()); ++at) {
+        const bool lineFeedAlone = bytes[at] == '\n' && (at == 0 || bytes[at - 1] != '\r');
+        const bool returnAlone = bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] != '\n';
+        if (lineFeedAlone || returnAlone)
+            return Verdict::Unreadable;
+    }
     if (end == bytes.npos) {
         searched = bytes.size() < kHeadEnd.size() ? 0 : bytes.size() - kHeadEnd.size() + 1;
-        return bytes.size() > kLongestHead;
+        return bytes.size() > kLongestHead ? Verdict::Whole : Verdict::Arriving;
     }
 
     std::size_t headLength = end + kHeadEnd.size();
-    std::size_t bodyLength = 0;
+    std::optional<std::size_t> bodyLength;
     std::size_t continueLine = 0;
     std::size_t continueLength = 0;
     // The first line is the request's; each further one a header.
@@ -127,12 +143,17 @@ bool ArrivingServer::Arrival::isWhole(std::size_t largestBody) {
         const std::string_view name = trimmed(header.substr(0, colon));
         const std::string_view value = colon == header.npos ? "" : trimmed(header.substr(colon + 1));
         if (isNamed(name, "Content-Length")) {
-            const auto [stop, fault] = std::from_chars(value.data(), value.data() + value.size(), bodyLength);
+            std::size_t length = 0;
+            const auto [stop, fault] = std::from_chars(value.data(), value.data() + value.size(), length);
             // The library refuses a length that it cannot read or would not hold, before any of the body is read.
-            if (fault != std::errc() || stop != value.data() + value.size() || bodyLength > largestBody)
-                return true;
+            if (fault != std::errc() || stop != value.data() + value.size() || length > largestBody)
+                return Verdict::Whole;
+            // Which of two lengths would be the body's is anyone's guess.
+            if (bodyLength.value_or(length) != length)
+                return Verdict::Unreadable;
+            bodyLength = length;
         } else if (isNamed(name, "Transfer-Encoding")) {
-            return true; // Refused before any of the body is read.
+            return Verdict::Whole; // Refused before any of the body is read.
         } else if (isNamed(name, "Expect") && isNamed(value, "100-continue")) {
             continueLine = line;
             continueLength = next - line;
@@ -141,13 +162,13 @@ bool ArrivingServer::Arrival::isWhole(std::size_t largestBody) {
     }
 
     // A client that waits to be asked for its body is asked here, where the body is read.
-    if (continueLength > 0 && bodyLength > 0) {
+    if (continueLength > 0 && bodyLength.value_or(0) > 0) {
         bytes.erase(continueLine, continueLength);
         headLength -= continueLength;
         send(socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     }
-    wanted = headLength + bodyLength;
-    return bytes.size() >= wanted;
+    wanted = headLength + bodyLength.value_or(0);
+    return bytes.size() >= wanted ? Verdict::Whole : Verdict::Arriving;
 }
 
 ArrivingServer::ArrivingServer(std::size_t workers, std::chrono::milliseconds timeToArrive)
@@ -236,7 +257,12 @@ void ArrivingServer::receive() {
                 const ssize_t count = recv(arrival.socket, chunk.data(), chunk.size(), MSG_DONTWAIT);
                 if (count > 0) {
                     arrival.bytes.append(chunk.data(), static_cast<std::size_t>(count));
-                    goes = arrival.isWhole(payload_max_length_);
+                    const Arrival::Verdict verdict = arrival.judge(payload_max_length_);
+                    goes = verdict == Arrival::Verdict::Whole;
+                    if (verdict == Arrival::Verdict::Unreadable) {
+                        send(arrival.socket, kUnreadable.data(), kUnreadable.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                        dropped = true;
+                    }
                 } else {
                     dropped = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
                 }

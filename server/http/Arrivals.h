@@ -30,8 +30,9 @@ private:
         std::size_t searched = 0; ///< The bytes before it hold no end of the head.
         std::size_t wanted = 0;   ///< The whole request's length, once its head has arrived.
 
-        /// Whether the request is whole, or whole enough for the library to refuse it.
-        bool isWhole(std::size_t largestBody);
+        enum class Verdict { Arriving, Whole, Unreadable };
+        /// Whether the request is whole, or whole enough for the library to refuse it, or cannot be read as HTTP.
+        Verdict judge(std::size_t largestBody);
     };
 
     /// Called for each accepted connection on the listening thread: hands it to the arrivals thread.
