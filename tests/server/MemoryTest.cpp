@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "support/Deadline.h"
 
 #include <fmt/core.h>
 
@@ -15,6 +16,11 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kMemory = kLeastMemoryForRequests * 2;
 constexpr std::size_t kBody = 4 << 20;      ///< The largest that the server takes.
 constexpr int kFlood = 8 * kMemory / kBody; ///< Twice as many bytes as the server may hold, four times over.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kResidentMemoryTells = false; // The sanitizer's allocator keeps what is freed, to catch its use.
+#else
+constexpr bool kResidentMemoryTells = true;
+#endif
 
 /// In bytes, as this process's status tells it.
 std::size_t memory(std::string_view field) {
@@ -58,7 +64,9 @@ TEST(Memory, BodiesThatStopShortWaitForRoomWhileOthersAreAnswered) {
     EXPECT_EQ(download(running.port(), "absent").status, 404);
     EXPECT_LT(Clock::now() - asked, 5s) << "the answer waited for room";
     EXPECT_LE(running.mostHeldBytes(), kMemory);
-    EXPECT_LT(memory("VmHWM") - before, 2 * kMemory) << "of " << kFlood * kBody << " bytes sent";
+    if (kResidentMemoryTells) {
+        EXPECT_LT(memory("VmHWM") - before, 2 * kMemory) << "of " << kFlood * kBody << " bytes sent";
+    }
 }
 
 TEST(Memory, EveryUploadOfAFloodIsStoredAndTheMemoryGoesBack) {
@@ -88,10 +96,13 @@ TEST(Memory, EveryUploadOfAFloodIsStoredAndTheMemoryGoesBack) {
 
     EXPECT_EQ(stored, kFlood);
     EXPECT_LE(running.mostHeldBytes(), kMemory);
-    EXPECT_EQ(running.heldBytes(), 0u);
-    EXPECT_LT(memory("VmHWM") - before, 2 * kMemory) << "of " << kFlood * kBody << " bytes sent";
-    const std::size_t after = memory("VmRSS");
-    EXPECT_LT(after - std::min(after, before), kMemory / 2) << "kept after the burst";
+    // A worker gives back its room just after its answer has gone.
+    EXPECT_TRUE(support::waitFor([&] { return running.heldBytes() == 0; }, 5));
+    if (kResidentMemoryTells) {
+        EXPECT_LT(memory("VmHWM") - before, 2 * kMemory) << "of " << kFlood * kBody << " bytes sent";
+        const std::size_t after = memory("VmRSS");
+        EXPECT_LT(after - std::min(after, before), kMemory / 2) << "kept after the burst";
+    }
 }
 
 } // namespace
