@@ -37,9 +37,12 @@ int bind(httplib::Server& http, const Options& options) {
     return port;
 }
 
-void checkKeys(const Options& options) {
+void checkOptions(const Options& options) {
     if (options.keys.checksum.empty() || options.keys.upload.empty())
         throw std::runtime_error("the settings need a checksum_key and an upload_key");
+    if (options.memoryForRequests < kLeastMemoryForRequests)
+        throw std::runtime_error(
+            fmt::format("the memory for requests must be at least {} MiB", kLeastMemoryForRequests >> 20));
     if (!isLoopback(options.host) && (isShippedKey(options.keys.checksum) || isShippedKey(options.keys.upload)))
         throw std::runtime_error("everyone knows the shipped keys: set a checksum_key and an upload_key of your own "
                                  "before listening on " +
@@ -67,7 +70,7 @@ public:
     explicit Running(const Options& options)
         : host(options.host),
           database_(databaseIn(options.dataFolder), options.clock),
-          http_(kWorkers, options.timeToArrive) {
+          http_(kWorkers, options.timeToArrive, options.memoryForRequests) {
         if (!options.seedAssets.empty())
             seed(database_, options.seedAssets);
 
@@ -92,6 +95,7 @@ public:
 
     std::string host;
     int port = 0;
+    const ArrivingServer& http() const { return http_; }
 
 private:
     Database database_;
@@ -101,7 +105,7 @@ private:
 };
 
 Server::Server(const Options& options) {
-    checkKeys(options);
+    checkOptions(options);
     running_ = std::make_unique<Running>(options);
 }
 
@@ -109,6 +113,14 @@ Server::~Server() = default;
 
 int Server::port() const {
     return running_->port;
+}
+
+std::size_t Server::heldBytes() const {
+    return running_->http().held();
+}
+
+std::size_t Server::mostHeldBytes() const {
+    return running_->http().mostHeld();
 }
 
 std::string Server::url() const {

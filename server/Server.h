@@ -19,6 +19,12 @@ constexpr std::time_t kSecondsToUpload = 60;          ///< After a challenger's 
 /// A request, headers and body, must have arrived this long after its connection was accepted, or the connection is
 /// dropped. The game gives up on a request after as long.
 constexpr std::chrono::seconds kTimeToArrive{20};
+/// The bytes that all requests may hold together, from their first byte until their answer is sent: about four times
+/// as much is enough for the server to stay under that size. A request that finds no room waits, unread, until others
+/// have made room, and its time to arrive does not run meanwhile. A body of over 64 KiB holds twice its length, and
+/// such bodies take at most three quarters of the room.
+constexpr std::size_t kMemoryForRequests = std::size_t{256} << 20;
+constexpr std::size_t kLeastMemoryForRequests = std::size_t{16} << 20; ///< Room for the largest body.
 
 struct Keys {
     std::string checksum;
@@ -33,6 +39,7 @@ struct Options {
     std::string seedAssets; ///< The game's assets folder, if its ghost records are to become opponents and challenges.
     Clock clock = [] { return std::time(nullptr); };
     std::chrono::milliseconds timeToArrive = kTimeToArrive;
+    std::size_t memoryForRequests = kMemoryForRequests;
 };
 
 class Server {
@@ -44,6 +51,10 @@ public:
     int port() const;
     /// Such as "http://127.0.0.1:8642": the value for every address in the game's settings.
     std::string url() const;
+
+    /// The bytes that requests hold now, and the most that they have held at once.
+    std::size_t heldBytes() const;
+    std::size_t mostHeldBytes() const;
 
 private:
     class Running;

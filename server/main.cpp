@@ -16,6 +16,7 @@ struct Arguments {
     std::string data;
     std::optional<std::string> host;
     std::optional<int> port;
+    std::size_t memory = server::kMemoryForRequests >> 20;
     bool seed = false;
     bool ifLocal = false;
 };
@@ -67,6 +68,7 @@ void serve(const Arguments& arguments) {
         .host = arguments.host.value_or(local ? settings.service.host : "127.0.0.1"),
         .port = arguments.port.value_or(settings.service.port),
         .seedAssets = arguments.seed ? assets.string() : "",
+        .memoryForRequests = arguments.memory << 20,
     });
     fmt::print("Listening on {}\n", running.url());
     std::fflush(stdout);
@@ -86,6 +88,10 @@ int main(int argc, char** argv) {
     app.add_option("--host", arguments.host, "The address to listen on (default: loopback)")->type_name("ADDRESS");
     app.add_option("--port", arguments.port, "The port (default: that of service_url; 0 takes a free one)")
         ->check(CLI::Range(0, 65535));
+    app.add_option("--memory", arguments.memory, "MiB that requests may hold together")
+        ->type_name("MIB")
+        ->capture_default_str()
+        ->check(CLI::Range(server::kLeastMemoryForRequests >> 20, std::size_t{1} << 20));
     app.add_flag("--seed", arguments.seed, "Make opponents and open challenges of the shipped ghost records");
     app.add_flag("--if-local", arguments.ifLocal, "Do nothing if service_url names a server elsewhere");
     CLI11_PARSE(app, argc, argv);

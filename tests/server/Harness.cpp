@@ -5,10 +5,19 @@
 #include <md5.h>
 #include <rapidjson/document.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 
 namespace server::test {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 HttpReply replyOf(const httplib::Result& result) {
     return result ? HttpReply{result->status, result->body} : HttpReply{};
@@ -75,13 +84,18 @@ Reply send(int port, const std::string& operation, const std::string& body, cons
     return {};
 }
 
-bool upload(int port, const std::string& file, const std::string& record, const std::string& key) {
+std::string signedRecord(const std::string& record, const std::string& key) {
     std::string body = record;
     const std::string tag = md5Hex(record + key);
     for (std::size_t i = 0; i < tag.size(); i += 2)
         body += static_cast<char>(std::stoi(tag.substr(i, 2), nullptr, 16));
+    return body;
+}
+
+bool upload(int port, const std::string& file, const std::string& record, const std::string& key) {
     // This is the type that curl gives a body which has none.
-    return post(port, "/v2/pebblecup/record/" + file, body, "application/x-www-form-urlencoded").body == "SUCCESS";
+    return post(port, "/v2/pebblecup/record/" + file, signedRecord(record, key), "application/x-www-form-urlencoded")
+               .body == "SUCCESS";
 }
 
 HttpReply download(int port, const std::string& file) {
@@ -149,6 +163,60 @@ Reply Player::finishSample(const std::string& game, int score, int result) const
 Reply Player::opponents(int map, int stage, int mode) const {
     return call("GetSampleGameList",
                 fmt::format(R"("ver_code":3,"map_id":{},"stage_id":{},"diff_mode":{})", map, stage, mode));
+}
+
+Connection::Connection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+}
+
+Connection::~Connection() {
+    if (socket_ >= 0)
+        close(socket_);
+}
+
+void Connection::send(std::string_view bytes) const {
+    ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+std::size_t Connection::sendFor(std::string_view bytes, std::chrono::milliseconds wait) const {
+    std::size_t sent = 0;
+    for (const auto until = Clock::now() + wait; sent < bytes.size();) {
+        const ssize_t count = ::send(socket_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count > 0) {
+            sent += static_cast<std::size_t>(count);
+            continue;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+        if ((count < 0 && errno != EAGAIN && errno != EWOULDBLOCK) || left <= 0)
+            break;
+        pollfd watched{.fd = socket_, .events = POLLOUT};
+        poll(&watched, 1, static_cast<int>(left));
+    }
+    return sent;
+}
+
+bool Connection::isDropped(std::chrono::milliseconds wait) const {
+    pollfd watched{.fd = socket_, .events = POLLIN};
+    if (poll(&watched, 1, static_cast<int>(wait.count())) <= 0)
+        return false;
+    char byte = 0;
+    return recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
+std::string Connection::receive(std::string_view end) const {
+    std::string bytes;
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (end.empty() || !bytes.ends_with(end)) {
+        pollfd watched{.fd = socket_, .events = POLLIN};
+        char byte = 0;
+        if (Clock::now() > deadline || poll(&watched, 1, 100) < 0 ||
+            (watched.revents && recv(socket_, &byte, 1, 0) <= 0))
+            break;
+        if (watched.revents)
+            bytes += byte;
+    }
+    return bytes;
 }
 
 ScratchFolder::ScratchFolder() {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -41,6 +42,8 @@ std::optional<Reply> trySend(int port, const std::string& operation, const std::
                              const std::string& key = kKeys.checksum);
 /// The same, for a server that is sure to answer.
 Reply send(int port, const std::string& operation, const std::string& body, const std::string& key = kKeys.checksum);
+/// The record followed by its tag, as the game uploads it.
+std::string signedRecord(const std::string& record, const std::string& key = kKeys.upload);
 bool upload(int port, const std::string& file, const std::string& record, const std::string& key = kKeys.upload);
 HttpReply download(int port, const std::string& file);
 
@@ -75,6 +78,27 @@ private:
     std::string name_;
     std::string id_ = "0";
     bool bearsOutages_ = false;
+};
+
+/// A connection on loopback that sends what a test says, as slowly as it says.
+class Connection {
+public:
+    explicit Connection(int port);
+    Connection(Connection&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+    ~Connection();
+
+    void send(std::string_view bytes) const;
+    /// Sends what the server takes within `wait`, and returns how much that was.
+    std::size_t sendFor(std::string_view bytes, std::chrono::milliseconds wait) const;
+
+    /// True once the server has closed its side.
+    bool isDropped(std::chrono::milliseconds wait = std::chrono::milliseconds(0)) const;
+
+    /// What arrives until `end` has arrived, the server closes or ten seconds pass.
+    std::string receive(std::string_view end = "") const;
+
+private:
+    int socket_;
 };
 
 class ScratchFolder {

@@ -108,6 +108,28 @@ TEST(SlowClients, AHeadWhoseBodyWillNotComeIsAnsweredAtOnce) {
     }
 }
 
+TEST(SlowClients, AHeadThatCannotBeReadIsRefusedAtOnce) {
+    const ScratchFolder folder;
+    const Server running({.dataFolder = folder.path, .keys = kKeys, .timeToArrive = 60s});
+    const struct {
+        const char* what;
+        std::string head;
+    } cases[] = {
+        {"lines that end in a line feed alone", "GET /pebblecup/record/absent HTTP/1.1\nHost: here\n\n"},
+        {"lines that end in a carriage return alone", "GET /pebblecup/record/absent HTTP/1.1\rHost: here\r\r"},
+        {"a TLS greeting", std::string("\x16\x03\x01\x00\xa5\x01\x00\x00\xa1\x03\x03", 11) + std::string(32, '\0')},
+        {"two lengths", "POST /v2/pebblecup/record/absent HTTP/1.1\r\nHost: here\r\nContent-Length: 5\r\n"
+                        "Content-Length: 6\r\n\r\nshort"},
+    };
+    for (const auto& [what, head] : cases) {
+        const Connection connection(running.port());
+        const auto sent = Clock::now();
+        connection.send(head);
+        EXPECT_THAT(connection.receive(), StartsWith("HTTP/1.1 400 ")) << what;
+        EXPECT_LT(Clock::now() - sent, 3s) << what << " was held";
+    }
+}
+
 TEST(SlowClients, AClientThatAsksToContinueGetsItsAnswer) {
     const ScratchFolder folder;
     const Server running({.dataFolder = folder.path, .keys = kKeys});

@@ -32,6 +32,7 @@ const char* nameOf(Child child) {
     case Child::Empty: return "empty";
     case Child::Game: return "game";
     case Child::Race: return "race";
+    case Child::Server: return "server";
     }
     return "";
 }

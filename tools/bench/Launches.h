@@ -7,8 +7,8 @@
 namespace cliffhop::bench {
 
 /// What a child process does. It writes one byte to `reportFd` once its first frame is on the window, and at its end
-/// the peak of its memory, in kilobytes.
-enum class Child { Empty, Game, Race };
+/// the peak of its memory, in kilobytes. A server writes its port instead (ServerFigures.h).
+enum class Child { Empty, Game, Race, Server };
 
 /// The child's exit status.
 int runChild(Child child, int reportFd, bool quick);

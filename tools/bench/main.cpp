@@ -24,13 +24,16 @@ int main(int argc, char** argv) {
     program.add_flag("--quick", extent.quick, "Seconds of each race: shows that every figure can be taken");
     program.add_option("--content", extent.content, "The content folder (the source tree's)")
         ->check(CLI::ExistingDirectory);
-    const std::map<std::string, Child> children{{"empty", Child::Empty}, {"game", Child::Game}, {"race", Child::Race}};
+    const std::map<std::string, Child> children{
+        {"empty", Child::Empty}, {"game", Child::Game}, {"race", Child::Race}, {"server", Child::Server}};
     auto* childOption = program.add_option("--child", child)->transform(CLI::CheckedTransformer(children))->group("");
     program.add_option("--report-fd", reportFd)->needs(childOption)->group("");
+    std::string data;
+    program.add_option("--data", data)->needs(childOption)->group("");
     CLI11_PARSE(program, argc, argv);
 
     if (childOption->count() > 0)
-        return runChild(child, reportFd, extent.quick);
+        return child == Child::Server ? serveAsChild(data, reportFd) : runChild(child, reportFd, extent.quick);
 
     {
         GameBench bench;
