@@ -1,7 +1,7 @@
 #include "server/Server.h"
 
 #include "server/Settings.h"
-#include "server/http/Arrivals.h"
+#include "server/http/ArrivingServer.h"
 #include "server/http/Routes.h"
 #include "server/seed/Seeding.h"
 #include "server/store/Database.h"

@@ -1,4 +1,4 @@
-#include "server/http/Arrivals.h"
+#include "server/http/ArrivingServer.h"
 
 #include <malloc.h>
 #include <netdb.h>
