@@ -2,20 +2,16 @@
 // and promotions. It serves from its own threads for as long as it exists. docs/server.md tells how to run one.
 #pragma once
 
+#include "server/Rules.h"
+#include "server/Settings.h"
+
 #include <chrono>
 #include <ctime>
-#include <functional>
 #include <memory>
 #include <string>
 
 namespace server {
 
-/// Seconds since the epoch. It is called from the server's threads.
-using Clock = std::function<std::time_t()>;
-
-constexpr std::time_t kSecondsToConfirm = 2 * 60;     ///< After a join; then the game is open again.
-constexpr std::time_t kSecondsToFinish = 2 * 60 * 60; ///< After the confirmation; then the challenger forfeits.
-constexpr std::time_t kSecondsToUpload = 60;          ///< After a challenger's time; then it counts without his record.
 /// A request, headers and body, must have arrived this long after its connection was accepted, or the connection is
 /// dropped. The game gives up on a request after as long.
 constexpr std::chrono::seconds kTimeToArrive{20};
@@ -25,11 +21,6 @@ constexpr std::chrono::seconds kTimeToArrive{20};
 /// such bodies take at most three quarters of the room.
 constexpr std::size_t kMemoryForRequests = std::size_t{256} << 20;
 constexpr std::size_t kLeastMemoryForRequests = std::size_t{16} << 20; ///< Room for the largest body.
-
-struct Keys {
-    std::string checksum;
-    std::string upload;
-};
 
 struct Options {
     std::string dataFolder; ///< Made if it is missing.

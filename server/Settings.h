@@ -1,12 +1,17 @@
 // What the server takes from the game's settings file.
 #pragma once
 
-#include "server/Server.h"
-
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace server {
+
+struct Keys {
+    std::string checksum;
+    std::string upload;
+};
 
 struct Address {
     bool secure = false;

@@ -1,7 +1,7 @@
 // The web service of challenges and tournaments: signed JSON in, {"err_code", "data"} out.
 #include "network/NamesAndCodes.h"
 #include "server/Refusal.h"
-#include "server/Server.h"
+#include "server/Rules.h"
 #include "server/http/Json.h"
 #include "server/http/Routes.h"
 #include "server/http/Signatures.h"

@@ -2,7 +2,7 @@
 // answered only after that has reached the disk.
 #pragma once
 
-#include "server/Server.h"
+#include "server/Rules.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
