@@ -3,12 +3,16 @@
 #include <signal.h>
 
 #include <csignal>
-#include <initializer_list>
+#include <iterator>
+#include <utility>
 
 namespace cliffhop {
 namespace {
 
 volatile std::sig_atomic_t stopAsked = 0;
+constexpr int kStopSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+/// Which of kStopSignals listenForStopSignals() took over.
+bool listening[std::size(kStopSignals)] = {};
 
 void askToStop(int /*signal*/) {
     stopAsked = 1;
@@ -18,15 +22,22 @@ void askToStop(int /*signal*/) {
 
 void listenForStopSignals() {
     std::signal(SIGPIPE, SIG_IGN);
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+    for (std::size_t index = 0; index < std::size(kStopSignals); ++index) {
         struct sigaction action {};
-        if (sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_IGN)
+        if (sigaction(kStopSignals[index], nullptr, &action) != 0 || action.sa_handler == SIG_IGN)
             continue;
         action = {};
         action.sa_handler = askToStop;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        sigaction(signal, &action, nullptr);
+        listening[index] = sigaction(kStopSignals[index], &action, nullptr) == 0;
+    }
+}
+
+void stopListeningForStopSignals() {
+    for (std::size_t index = 0; index < std::size(kStopSignals); ++index) {
+        if (std::exchange(listening[index], false))
+            std::signal(kStopSignals[index], SIG_DFL);
     }
 }
 

@@ -8,6 +8,10 @@ namespace cliffhop {
 /// that has gone, such as the log's to a closed pager, fails instead of ending the game unsaved.
 void listenForStopSignals();
 
+/// Gives those signals back their default action, once nothing is left to save: a copy that shows why it could not
+/// start ends on them as before it listened.
+void stopListeningForStopSignals();
+
 /// Whether one of those signals has arrived.
 bool isStopAsked();
 

@@ -90,9 +90,13 @@ int main(int argc, char** argv) {
 
     listenForStopSignals();
     std::atexit(saveAtSuddenExit);
-    if (const auto failure = play(options, fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed)) {
+    const auto failure = play(options, fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed);
+    stopListeningForStopSignals();
+    if (failure) {
         fmt::print(stderr, "cliffhop: {}\n", *failure);
-        showWhereADisplayIs(*failure);
+        // One who asked the game to stop while it was starting waits for nothing more.
+        if (!isStopAsked())
+            showWhereADisplayIs(*failure);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
