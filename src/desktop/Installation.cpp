@@ -1,17 +1,10 @@
 #include "desktop/Installation.h"
 
-#include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "kit/base/Deployment.h"
 
 #include <fmt/core.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 namespace cliffhop {
@@ -62,36 +55,6 @@ std::optional<std::string> prepareFolders(const std::string& dataFolder) {
     if (dataFolder.empty() || !writeFileAtomically(probe, "probe"))
         return fmt::format("cannot write to the data folder {}", dataFolder);
     removeFile(probe);
-    return std::nullopt;
-}
-
-DataFolderLock::~DataFolderLock() {
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
-}
-
-std::optional<std::string> DataFolderLock::take(const std::string& dataFolder) {
-    // The folder itself, which cannot be deleted from under a running game as a file in it could. Not inherited by
-    // the programs that the game starts, such as a browser, which may outlive it.
-    const int descriptor = ::open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        const int error = errno;
-        const bool denied = error == EACCES || error == EPERM;
-        return fmt::format("cannot lock the data folder {}: {}{}", dataFolder, std::strerror(error),
-                           denied ? "; mend its owner or permissions so that your account can read it" : "");
-    }
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(descriptor);
-        if (error == EWOULDBLOCK)
-            return fmt::format("another copy of the game is playing on the data folder {}", dataFolder);
-        // A file system without locks should not keep the player from playing.
-        logLine(fmt::format("cannot lock the data folder {}: {}", dataFolder, std::strerror(error)));
-        return std::nullopt;
-    }
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
-    descriptor_ = descriptor;
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // cliffhop: the game in a desktop window.
 #include "desktop/Arguments.h"
+#include "desktop/DataFolderLock.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Installation.h"
 #include "desktop/MainLoop.h"

@@ -1,3 +1,4 @@
+#include "desktop/DataFolderLock.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/FramePacer.h"
 #include "desktop/InputDevices.h"

@@ -1,4 +1,5 @@
 // cliffhop-drive: plays the game by a script, without a window.
+#include "desktop/DataFolderLock.h"
 #include "desktop/Installation.h"
 #include "drive/Commands.h"
 #include "drive/ScratchFolder.h"
