@@ -27,7 +27,7 @@ Side sideOf(SQLite::Statement& row, const std::string& role) {
     const auto column = [&](const char* suffix) { return row.getColumn((role + suffix).c_str()); };
     return {
         .player = column("").getInt(),
-        .profile = {column("_name").getString(), column("_image").getInt(), column("_level").getInt()},
+        .profile = {players::shownName(column("_name")), column("_image").getInt(), column("_level").getInt()},
         .file = column("_file").getString(),
         .info = column("_info").getString(),
         .score = column("_score").isNull() ? std::nullopt : std::optional(column("_score").getInt()),

@@ -1,8 +1,14 @@
 #include "server/store/Players.h"
 
+#include "network/NamesAndCodes.h"
+
 #include <random>
 
 namespace server::players {
+
+std::string shownName(const SQLite::Column& stored) {
+    return stored.isNull() ? std::string() : cliffhop::keptPlayerName(stored.getString());
+}
 
 int add(Transaction& db) {
     std::random_device random;

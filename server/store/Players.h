@@ -14,6 +14,10 @@ struct Profile {
 
 namespace players {
 
+/// A stored name as it is passed on: as a name is kept, since an earlier version stored names as they came. A name
+/// that is not there (a game that nobody has joined) stays empty.
+std::string shownName(const SQLite::Column& stored);
+
 int add(Transaction& db);
 /// Takes on an id that another server may have issued: a save registers once, and keeps its id wherever it plays.
 void admit(Transaction& db, int player);

@@ -14,7 +14,7 @@ std::vector<Sample> samplesOf(SQLite::Statement rows) {
     while (rows.executeStep()) {
         samples.push_back({
             .id = number("id"),
-            .profile = {rows.getColumn("name").getString(), number("image"), number("level")},
+            .profile = {players::shownName(rows.getColumn("name")), number("image"), number("level")},
             .motorbike = number("motorbike"),
             .file = rows.getColumn("file").getString(),
             .score = number("score"),

@@ -241,6 +241,27 @@ TEST_F(Challenge, KeepsAndPassesOnANameAsEveryGameDrawsIt) {
     }
 }
 
+TEST_F(Challenge, PassesOnANameThatAnEarlierVersionStoredAsItCameAsEveryGameDrawsIt) {
+    const std::string open = ann.offer();
+    const std::string raced = ann.offer();
+    ASSERT_TRUE(bob.join(raced).ok() && bob.confirm(raced).ok() && bob.finish(raced, 1000).ok());
+    const Reply run = bob.createSample(1, 1);
+    ASSERT_TRUE(bob.finishSample(run["game_id"], 1000, 1).ok() && upload(port, run["file_id"], "race"));
+    {
+        Database database(data.path / "cliffhop.db", [] { return 0; });
+        Transaction db(database);
+        const std::string stored = "\u738b<b>\u202eMax</b>";
+        db.change("UPDATE games SET creator_name = ?", stored);
+        db.change("UPDATE games SET challenger_name = ? WHERE challenger IS NOT NULL", stored);
+        db.change("UPDATE samples SET name = ?", stored);
+        db.commit();
+    }
+    EXPECT_THAT(eve.list().column("creater_name"), ElementsAre("bMaxb"));
+    EXPECT_THAT(ann.result(raced).column("challenger_name"), ElementsAre("bMaxb"));
+    EXPECT_THAT(ann.result(open).column("challenger_name"), ElementsAre("")) << "a game that nobody joined";
+    EXPECT_THAT(eve.opponents(1, 1).column("player_name"), ElementsAre("bMaxb"));
+}
+
 /// The steps of SQLite's virtual machine that listing takes with this many games stored.
 int listingCost(int stored, const challenges::Filter& filter) {
     Database database(":memory:", [] { return 0; });
