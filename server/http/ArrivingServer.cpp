@@ -203,7 +203,7 @@ ArrivingServer::ArrivingServer(std::size_t workers, std::chrono::milliseconds ti
     : timeToArrive_(timeToArrive),
       memory_(memory),
       largeShare_(memory / 4 * 3),
-      pausedShare_(memory / 4),
+      pausedShare_(memory / 8),
       workers_(workers),
       wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       epoll_(epoll_create1(EPOLL_CLOEXEC)) {

@@ -4,7 +4,7 @@
 //
 // The bytes that requests hold, from their first byte until their answer is sent, stay within a budget. A request
 // that finds no room is not read further, and its bytes wait in the kernel until others have made room; its time does
-// not run meanwhile, as long as those that wait so hold at most a quarter of the budget. Bodies of more than 64 KiB
+// not run meanwhile, as long as those that wait so hold at most an eighth of the budget. Bodies of more than 64 KiB
 // take at most three quarters of it, so that the game's small requests always find room.
 #pragma once
 
@@ -93,7 +93,7 @@ private:
     const std::size_t memory_;
     const std::size_t largeShare_;
     /// Requests that wait for room with their time stopped hold no more than this, so that the largest request can
-    /// always find room once the others' time is up.
+    /// always find room once the others' time is up, and they leave most of the small requests' room to them.
     const std::size_t pausedShare_;
     std::atomic<std::size_t> held_ = 0;
     std::atomic<std::size_t> heldForLarge_ = 0;
