@@ -203,6 +203,7 @@ ArrivingServer::ArrivingServer(std::size_t workers, std::chrono::milliseconds ti
     : timeToArrive_(timeToArrive),
       memory_(memory),
       largeShare_(memory / 4 * 3),
+      pausedShare_(memory / 8),
       workers_(workers),
       wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       epoll_(epoll_create1(EPOLL_CLOEXEC)) {
@@ -342,8 +343,13 @@ void ArrivingServer::read(Arrival& arrival, std::vector<char>& chunk) {
         answer(arrival.socket, kUnreadable);
         drop(arrival);
     } else if (!headWasIn && arrival.wanted > 0 && !makeRoom(arrival)) {
-        arrival.left = arrival.due - Clock::now();
-        dues_.erase({arrival.due, arrival.id});
+        // Beyond its share, a request that waits keeps its time running: it leaves by itself when its time is up.
+        if (paused_ + arrival.held <= pausedShare_) {
+            arrival.left = arrival.due - Clock::now();
+            dues_.erase({arrival.due, arrival.id});
+            arrival.paused = arrival.held;
+            paused_ += arrival.paused;
+        }
         arrival.waitsForRoom = true;
         (arrival.large ? waitingLarge_ : waitingSmall_).push_back(arrival.id);
         watch(arrival, 0);
@@ -397,11 +403,15 @@ void ArrivingServer::admitWaiting() {
                 break;
             waiting->pop_front();
             arrival.waitsForRoom = false;
+            const bool wasPaused = arrival.paused > 0;
+            paused_ -= std::exchange(arrival.paused, 0);
             if (arrival.bytes.size() >= arrival.wanted) {
                 handOver(arrival);
             } else {
-                arrival.due = Clock::now() + arrival.left;
-                dues_.emplace(arrival.due, arrival.id);
+                if (wasPaused) {
+                    arrival.due = Clock::now() + arrival.left;
+                    dues_.emplace(arrival.due, arrival.id);
+                }
                 watch(arrival, EPOLLIN);
             }
         }
@@ -431,6 +441,7 @@ void ArrivingServer::handOver(Arrival& arrival) {
 
 void ArrivingServer::drop(Arrival& arrival) {
     dues_.erase({arrival.due, arrival.id});
+    paused_ -= arrival.paused;
     server::drop(arrival.socket);
     release(arrival.held, arrival.heldAsLarge);
     arriving_.erase(arrival.id);

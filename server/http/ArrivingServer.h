@@ -4,8 +4,8 @@
 //
 // The bytes that requests hold, from their first byte until their answer is sent, stay within a budget. A request
 // that finds no room is not read further, and its bytes wait in the kernel until others have made room; its time does
-// not run meanwhile. Bodies of more than 64 KiB take at most three quarters of the budget, so that the game's small
-// requests always find room.
+// not run meanwhile, as long as those that wait so hold at most an eighth of the budget. Bodies of more than 64 KiB
+// take at most three quarters of it, so that the game's small requests always find room.
 #pragma once
 
 #include <httplib.h>
@@ -52,6 +52,7 @@ private:
         std::size_t wanted = 0;    ///< The whole request's length, once its head has arrived.
         std::size_t body = 0;      ///< The stated length of its body.
         std::size_t held = 0;      ///< Of the budget.
+        std::size_t paused = 0;    ///< What it holds while it waits for room and its time does not run.
         bool large = false;        ///< Its body is large.
         bool heldAsLarge = false;  ///< What it holds counts in the share of large bodies.
         bool waitsForRoom = false; ///< Not read until others have made room.
@@ -91,6 +92,9 @@ private:
     const std::chrono::milliseconds timeToArrive_;
     const std::size_t memory_;
     const std::size_t largeShare_;
+    /// Requests that wait for room with their time stopped hold no more than this, so that the largest request can
+    /// always find room once the others' time is up, and they leave most of the small requests' room to them.
+    const std::size_t pausedShare_;
     std::atomic<std::size_t> held_ = 0;
     std::atomic<std::size_t> heldForLarge_ = 0;
     std::atomic<std::size_t> mostHeld_ = 0;
@@ -111,6 +115,7 @@ private:
     std::deque<std::uint64_t> waitingSmall_;
     std::deque<std::uint64_t> waitingLarge_;
     std::deque<std::uint64_t> starvedHeads_; ///< Heads not read for lack of room; their time runs.
+    std::size_t paused_ = 0;                 ///< Held by the requests that wait with their time stopped.
 };
 
 } // namespace server

@@ -105,5 +105,38 @@ TEST(Memory, EveryUploadOfAFloodIsStoredAndTheMemoryGoesBack) {
     }
 }
 
+TEST(Memory, RequestsThatWaitForRoomCannotHoldItForGood) {
+    const ScratchFolder folder;
+    const Server running(
+        {.dataFolder = folder.path, .keys = kKeys, .timeToArrive = 5s, .memoryForRequests = kLeastMemoryForRequests});
+    const int port = running.port();
+    const std::string start =
+        "POST /v2/pebblecup/record/absent HTTP/1.1\r\nHost: here\r\nX-Pad: " + std::string(60 << 10, 'p');
+
+    // Unended heads hold over half of the room, so that a large upload waits for it...
+    std::vector<Connection> heads;
+    for (int count = 0; count < 150; ++count)
+        heads.emplace_back(port).send(start);
+    ASSERT_TRUE(support::waitFor([&] { return running.heldBytes() > kLeastMemoryForRequests / 2; }, 5));
+    const Connection first(port);
+    first.send(uploadHead("absent", kBody));
+    // ... and many more queue up behind it, each with a large head, taking the room as it comes back bit by bit.
+    std::vector<Connection> behind;
+    for (int count = 0; count < 400; ++count)
+        behind.emplace_back(port).send(fmt::format("{}\r\nContent-Length: {}\r\n\r\n", start, kBody));
+    std::this_thread::sleep_for(300ms);
+    while (!heads.empty()) {
+        heads.pop_back();
+        std::this_thread::sleep_for(5ms);
+    }
+
+    // Once the time of those still read is up, other requests find room again.
+    std::this_thread::sleep_for(6s);
+    const auto asked = Clock::now();
+    EXPECT_EQ(download(port, "absent").status, 404);
+    EXPECT_LT(Clock::now() - asked, 5s) << "the answer waited for room";
+    EXPECT_LE(running.mostHeldBytes(), kLeastMemoryForRequests);
+}
+
 } // namespace
 } // namespace server::test

@@ -97,6 +97,40 @@ TEST(SlowClients, HoldNoWorkerAndAreDroppedWhenTheirRequestIsLate) {
     EXPECT_EQ(dropped, 64);
 }
 
+TEST(SlowClients, AThousandKeepNobodyWaiting) {
+    const ScratchFolder folder;
+    const Server running({.dataFolder = folder.path, .keys = kKeys, .timeToArrive = 10s});
+    const std::string upload = "POST /v2/pebblecup/record/absent HTTP/1.1\r\nHost: here\r\nContent-Length: ";
+    // A third dribble a head, a third state a body that never comes, a third stop a large body early.
+    std::vector<Connection> slow;
+    for (int count = 0; count < 1000; ++count) {
+        const Connection& connection = slow.emplace_back(running.port());
+        if (count % 3 == 0)
+            connection.send("P");
+        else if (count % 3 == 1)
+            connection.send(upload + "100\r\n\r\n");
+        else
+            connection.send(upload + std::to_string(4 << 20) + "\r\n\r\n" + std::string(64 << 10, 'r'));
+    }
+    std::jthread trickle([&slow](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (std::size_t index = 0; index < slow.size(); index += 3)
+                slow[index].send("O");
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+
+    httplib::Client client("127.0.0.1", running.port());
+    client.set_read_timeout(10);
+    for (int count = 0; count < 5; ++count) {
+        const auto asked = Clock::now();
+        const httplib::Result answer = client.Get("/pebblecup/record/absent");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 404);
+        EXPECT_LT(Clock::now() - asked, 3s) << "the answer waited for the slow clients";
+    }
+}
+
 TEST(SlowClients, AHeadWhoseBodyWillNotComeIsAnsweredAtOnce) {
     const ScratchFolder folder;
     const Server running({.dataFolder = folder.path, .keys = kKeys, .timeToArrive = 60s});
