@@ -3,13 +3,8 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
 #include <chrono>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace server::test {
 namespace {
@@ -17,49 +12,6 @@ namespace {
 using namespace testing;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-class Connection {
-public:
-    explicit Connection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
-    Connection(Connection&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
-    ~Connection() {
-        if (socket_ >= 0)
-            close(socket_);
-    }
-
-    void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-    /// True once the server has closed its side.
-    bool isDropped(std::chrono::milliseconds wait = 0ms) const {
-        pollfd watched{.fd = socket_, .events = POLLIN};
-        if (poll(&watched, 1, static_cast<int>(wait.count())) <= 0)
-            return false;
-        char byte = 0;
-        return recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
-    }
-
-    /// What arrives until `end` has arrived, the server closes or ten seconds pass.
-    std::string receive(std::string_view end = "") const {
-        std::string bytes;
-        const auto deadline = Clock::now() + 10s;
-        while (end.empty() || !bytes.ends_with(end)) {
-            pollfd watched{.fd = socket_, .events = POLLIN};
-            char byte = 0;
-            if (Clock::now() > deadline || poll(&watched, 1, 100) < 0 ||
-                (watched.revents && recv(socket_, &byte, 1, 0) <= 0))
-                break;
-            if (watched.revents)
-                bytes += byte;
-        }
-        return bytes;
-    }
-
-private:
-    int socket_;
-};
 
 TEST(SlowClients, HoldNoWorkerAndAreDroppedWhenTheirRequestIsLate) {
     const ScratchFolder folder;
